@@ -1,0 +1,30 @@
+// The GS data-set message (DT1) that carries one map entry to the module.
+#pragma once
+
+#include "param_map.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace gs {
+
+constexpr std::size_t kMessageOverhead = 10;
+constexpr std::size_t kMaxMessageSize = kMaxEntrySize + kMessageOverhead;
+
+struct DataSetMessage {
+    std::array<std::uint8_t, kMaxMessageSize> bytes{};
+    std::size_t length = 0;
+
+    std::span<const std::uint8_t> view() const { return std::span(bytes).first(length); }
+};
+
+// Two's complement of the sum of address and data, kept to 7 bits.
+std::uint8_t gsChecksum(const GsAddress& address, std::span<const std::uint8_t> data);
+
+// F0 41 dev 42 12, address, data (1 to 16 bytes), checksum, F7.
+DataSetMessage buildDataSetMessage(std::uint8_t deviceId, const GsAddress& address,
+                                   std::span<const std::uint8_t> data);
+
+} // namespace gs
