@@ -1,0 +1,61 @@
+#include "files/whole_file.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+class WholeFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::path(::testing::TempDir()) /
+              ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+
+    int entriesInDir() {
+        return static_cast<int>(
+            std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
+    }
+
+    fs::path dir;
+};
+
+TEST_F(WholeFileTest, ReplacesContentsAndKeepsTheMode) {
+    const fs::path path = dir / "a.SCD";
+    ASSERT_TRUE(files::replaceFile(path, Bytes{1, 2, 3}));
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(files::replaceFile(path, Bytes{4, 5}));
+    EXPECT_EQ(files::readWholeFile(path), (Bytes{4, 5}));
+    EXPECT_EQ(fs::status(path).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(entriesInDir(), 1) << "no temporary file is left behind";
+}
+
+TEST_F(WholeFileTest, FailedReplaceLeavesNothingBehind) {
+    EXPECT_FALSE(files::replaceFile(dir / "missing" / "a.SCD", Bytes{1}));
+    fs::create_directory(dir / "folder.SCD");
+    EXPECT_FALSE(files::replaceFile(dir / "folder.SCD", Bytes{1}));
+    EXPECT_TRUE(fs::is_directory(dir / "folder.SCD"));
+    EXPECT_EQ(entriesInDir(), 1);
+}
+
+TEST_F(WholeFileTest, MissingFileReadsAsNothing) {
+    EXPECT_FALSE(files::readWholeFile(dir / "none.SCD"));
+}
+
+TEST_F(WholeFileTest, LargeFileReadsWhole) {
+    Bytes bytes(10000);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<std::uint8_t>(i * 7);
+    }
+    ASSERT_TRUE(files::replaceFile(dir / "big", bytes));
+    EXPECT_EQ(files::readWholeFile(dir / "big"), bytes);
+}
+
+} // namespace
