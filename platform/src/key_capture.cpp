@@ -1,0 +1,116 @@
+#include "key_capture.h"
+
+#include "message_queue.h"
+#include "platform/keyboard.h"
+#include "platform/messages.h"
+#include "window_object.h"
+
+#include <QApplication>
+#include <QObject>
+
+namespace platform {
+namespace {
+
+bool delivering = false;
+
+struct KeyRow {
+    int qtKey;
+    int virtualKey;
+};
+
+constexpr KeyRow namedKeys[] = {
+    {Qt::Key_Backspace, VK_BACK},  {Qt::Key_Tab, VK_TAB},       {Qt::Key_Backtab, VK_TAB},
+    {Qt::Key_Return, VK_RETURN},   {Qt::Key_Enter, VK_RETURN},  {Qt::Key_Shift, VK_SHIFT},
+    {Qt::Key_Control, VK_CONTROL}, {Qt::Key_Alt, VK_MENU},      {Qt::Key_Escape, VK_ESCAPE},
+    {Qt::Key_Space, VK_SPACE},     {Qt::Key_PageUp, VK_PRIOR},  {Qt::Key_PageDown, VK_NEXT},
+    {Qt::Key_End, VK_END},         {Qt::Key_Home, VK_HOME},     {Qt::Key_Left, VK_LEFT},
+    {Qt::Key_Up, VK_UP},           {Qt::Key_Right, VK_RIGHT},   {Qt::Key_Down, VK_DOWN},
+    {Qt::Key_Insert, VK_INSERT},   {Qt::Key_Delete, VK_DELETE},
+};
+
+class KeyCapture : public QObject {
+public:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (delivering ||
+            (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+            return false;
+        auto* widget = qobject_cast<QWidget*>(receiver);
+        if (widget == nullptr || !queueIsFetching() ||
+            QApplication::activeModalWidget() != nullptr ||
+            QApplication::activePopupWidget() != nullptr)
+            return false;
+        HWND window = windowOfWidget(widget);
+        if (window == nullptr)
+            return false;
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        bool alt = key.modifiers().testFlag(Qt::AltModifier);
+        UINT message = event->type() == QEvent::KeyPress ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN)
+                                                         : (alt ? WM_SYSKEYUP : WM_KEYUP);
+        LPARAM lParam = MAKELPARAM(1, static_cast<WORD>(key.nativeScanCode() & 0xFF));
+        queueKeyMessage(window, message, static_cast<WPARAM>(virtualKeyOf(key)), lParam, widget,
+                        key);
+        return true;
+    }
+};
+
+} // namespace
+
+void installKeyCapture() {
+    static KeyCapture* capture = nullptr;
+    if (capture == nullptr && QCoreApplication::instance() != nullptr) {
+        capture = new KeyCapture;
+        QCoreApplication::instance()->installEventFilter(capture);
+    }
+}
+
+void deliverKeyToWidget(QWidget* receiver, const QKeyEvent& event) {
+    std::unique_ptr<QKeyEvent> copy(event.clone());
+    bool outer = delivering;
+    delivering = true;
+    QCoreApplication::sendEvent(receiver, copy.get());
+    delivering = outer;
+}
+
+int virtualKeyOf(const QKeyEvent& event) {
+    int key = event.key();
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return event.modifiers().testFlag(Qt::KeypadModifier) ? VK_NUMPAD0 + (key - Qt::Key_0)
+                                                              : '0' + (key - Qt::Key_0);
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return 'A' + (key - Qt::Key_A);
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+        return VK_F1 + (key - Qt::Key_F1);
+    for (const KeyRow& row : namedKeys) {
+        if (row.qtKey == key)
+            return row.virtualKey;
+    }
+    return key & 0xFF;
+}
+
+} // namespace platform
+
+short GetKeyState(int virtualKey) {
+    Qt::KeyboardModifiers modifiers =
+        platform::fetchedKeyModifiers().value_or(QGuiApplication::keyboardModifiers());
+    bool down = (virtualKey == VK_CONTROL && modifiers.testFlag(Qt::ControlModifier)) ||
+                (virtualKey == VK_SHIFT && modifiers.testFlag(Qt::ShiftModifier)) ||
+                (virtualKey == VK_MENU && modifiers.testFlag(Qt::AltModifier));
+    return down ? static_cast<short>(0x8000) : 0;
+}
+
+short VkKeyScan(char character) {
+    unsigned char c = static_cast<unsigned char>(character);
+    if (c >= '0' && c <= '9')
+        return static_cast<short>(c);
+    if (c >= 'a' && c <= 'z')
+        return static_cast<short>(c - 'a' + 'A');
+    if (c >= 'A' && c <= 'Z')
+        return static_cast<short>(0x100 | c);
+    if (c == ' ')
+        return VK_SPACE;
+    if (c == '\t')
+        return VK_TAB;
+    if (c == '\r')
+        return VK_RETURN;
+    return -1;
+}

@@ -1,0 +1,15 @@
+// Turns Qt key events into queued key messages while the main loop fetches, and hands
+// them back to their widgets when the messages are dispatched.
+#pragma once
+
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace platform {
+
+void installKeyCapture();
+void deliverKeyToWidget(QWidget* receiver, const QKeyEvent& event);
+// The virtual key of a Qt key event (keypad digits give the VK_NUMPAD keys).
+int virtualKeyOf(const QKeyEvent& event);
+
+} // namespace platform

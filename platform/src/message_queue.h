@@ -1,0 +1,27 @@
+// The process's one message queue: posted messages and keyboard input in arrival order.
+#pragma once
+
+#include "platform/messages.h"
+
+#include <QKeyEvent>
+#include <QPointer>
+#include <optional>
+
+namespace platform {
+
+// Creates the queue's link to the Qt event loop; call on the thread that owns the windows,
+// once a QCoreApplication exists. Window creation and the loop functions call it.
+void connectQueueToEventLoop();
+
+// True while GetMessage or PeekMessage of the innermost procedure level waits for input, so
+// keyboard input belongs in the queue rather than straight to the widgets.
+bool queueIsFetching();
+
+void queueKeyMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, QWidget* receiver,
+                     const QKeyEvent& event);
+// Delivers a queued key message's original event to its widget; false when it is gone.
+bool deliverQueuedKey(const MSG& message);
+// Modifier keys as they were for the last key message taken from the queue.
+std::optional<Qt::KeyboardModifiers> fetchedKeyModifiers();
+
+} // namespace platform

@@ -1,0 +1,118 @@
+#include "platform/profile.h"
+
+#include "directories.h"
+#include "file_names.h"
+#include "ini_text.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+// The file a profile name means: relative names live in the Windows directory, and an
+// existing file of the same name in another case is that file.
+std::string profilePath(const char* fileName) {
+    std::string name = fileName;
+    std::string path = name.front() == '/' ? name : windowsDirectory() + "/" + name;
+    if (auto existing = findFileNoCase(folderOf(path), fileNameOf(path)))
+        return *existing;
+    return path;
+}
+
+std::optional<std::string> readWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+bool writeAll(int descriptor, const std::string& text) {
+    const char* data = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        ssize_t written = ::write(descriptor, data, left);
+        if (written < 0)
+            return false;
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+bool isReadOnly(const struct stat& status) {
+    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+// Writes text to a new file beside path and renames it over path, so that readers see the
+// old file or the new one and never a part of either.
+bool replaceFile(const std::string& path, const std::string& text) {
+    struct stat status {};
+    bool exists = ::stat(path.c_str(), &status) == 0;
+    if (exists && (isReadOnly(status) || ::access(path.c_str(), W_OK) != 0))
+        return false;
+    std::string folder = folderOf(path);
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    std::string temporary = folder + "/." + fileNameOf(path) + ".XXXXXX";
+    int descriptor = ::mkstemp(temporary.data());
+    if (descriptor < 0)
+        return false;
+    mode_t mode = exists ? (status.st_mode & 07777) : 0644;
+    bool written =
+        ::fchmod(descriptor, mode) == 0 && writeAll(descriptor, text) && ::fsync(descriptor) == 0;
+    written = ::close(descriptor) == 0 && written;
+    if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+} // namespace platform
+
+int GetPrivateProfileString(const char* section, const char* key, const char* defaultValue,
+                            char* buffer, int size, const char* fileName) {
+    if (buffer == nullptr || size <= 0)
+        return 0;
+    std::optional<std::string> value;
+    if (section != nullptr && key != nullptr && fileName != nullptr && *fileName != '\0') {
+        if (auto text = platform::readWholeFile(platform::profilePath(fileName)))
+            value = platform::iniValue(*text, section, key);
+    }
+    std::string_view result = value ? std::string_view(*value)
+                                    : std::string_view(defaultValue != nullptr ? defaultValue : "");
+    std::size_t length = std::min<std::size_t>(result.size(), static_cast<std::size_t>(size - 1));
+    std::memcpy(buffer, result.data(), length);
+    buffer[length] = '\0';
+    return static_cast<int>(length);
+}
+
+BOOL WritePrivateProfileString(const char* section, const char* key, const char* value,
+                               const char* fileName) {
+    if (section == nullptr || fileName == nullptr || *fileName == '\0')
+        return FALSE;
+    std::string path = platform::profilePath(fileName);
+    std::error_code error;
+    bool exists = std::filesystem::exists(path, error);
+    if (exists)
+        path = std::filesystem::canonical(path, error).string();
+    std::optional<std::string> text = platform::readWholeFile(path);
+    // A file that is there but cannot be read must not be replaced by the one key.
+    if (exists && !text)
+        return FALSE;
+    std::string changed = platform::iniWithValue(text.value_or(""), section, key, value);
+    return platform::replaceFile(path, changed) ? TRUE : FALSE;
+}

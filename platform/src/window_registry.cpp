@@ -1,0 +1,84 @@
+#include "window_object.h"
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+
+namespace platform {
+namespace {
+
+constexpr const char* windowProperty = "platform.hwnd";
+
+struct Registry {
+    std::mutex lock;
+    std::unordered_map<HWND, std::unique_ptr<WindowObject>> windows;
+    std::vector<HWND> creationOrder;
+};
+
+Registry& registry() {
+    static Registry instance;
+    return instance;
+}
+
+} // namespace
+
+HWND adoptWindow(WindowObject* window) {
+    Registry& r = registry();
+    std::lock_guard guard(r.lock);
+    r.windows.emplace(window, std::unique_ptr<WindowObject>(window));
+    r.creationOrder.push_back(window);
+    return window;
+}
+
+void forgetWindow(HWND window) {
+    std::unique_ptr<WindowObject> record;
+    {
+        Registry& r = registry();
+        std::lock_guard guard(r.lock);
+        auto found = r.windows.find(window);
+        if (found == r.windows.end())
+            return;
+        record = std::move(found->second);
+        r.windows.erase(found);
+        std::erase(r.creationOrder, window);
+    }
+}
+
+bool isLiveWindow(HWND window) {
+    Registry& r = registry();
+    std::lock_guard guard(r.lock);
+    return r.windows.contains(window);
+}
+
+WindowObject* windowRecord(HWND window) {
+    Registry& r = registry();
+    std::lock_guard guard(r.lock);
+    auto found = r.windows.find(window);
+    return found == r.windows.end() ? nullptr : found->second.get();
+}
+
+void attachWidget(HWND window, QWidget* widget) {
+    window->widget = widget;
+    widget->setProperty(windowProperty, QVariant::fromValue(reinterpret_cast<quintptr>(window)));
+}
+
+HWND windowOfWidget(const QWidget* widget) {
+    for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+        QVariant value = w->property(windowProperty);
+        if (value.isValid()) {
+            HWND window = reinterpret_cast<HWND>(value.value<quintptr>());
+            if (isLiveWindow(window))
+                return window;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<HWND> liveWindows() {
+    Registry& r = registry();
+    std::lock_guard guard(r.lock);
+    return r.creationOrder;
+}
+
+} // namespace platform

@@ -1,0 +1,112 @@
+#include "platform/messages.h"
+#include "platform/window.h"
+
+#include <gtest/gtest.h>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace {
+
+std::vector<std::pair<UINT, WPARAM>> received;
+
+LRESULT recordingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message >= WM_USER)
+        received.emplace_back(message, wParam);
+    return DefWindowProc(window, message, wParam, lParam);
+}
+
+HWND makeWindow() {
+    static ATOM registered = [] {
+        WNDCLASS windowClass{};
+        windowClass.lpfnWndProc = recordingProc;
+        windowClass.lpszClassName = "QueueTestWindow";
+        return RegisterClass(&windowClass);
+    }();
+    EXPECT_NE(registered, 0);
+    return CreateWindow("QueueTestWindow", "queue", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr,
+                        nullptr, nullptr);
+}
+
+// Runs the loop until the quit message, as a program's main loop does.
+int runLoop() {
+    MSG message;
+    while (GetMessage(&message, nullptr, 0, 0))
+        DispatchMessage(&message);
+    return static_cast<int>(message.wParam);
+}
+
+TEST(QueueTest, PostsFromOtherThreadsArriveInTheirOrder) {
+    received.clear();
+    HWND window = makeWindow();
+    ASSERT_NE(window, nullptr);
+    constexpr int perThread = 2000;
+    auto poster = [window](UINT message) {
+        for (int i = 0; i < perThread; ++i)
+            ASSERT_TRUE(PostMessage(window, message, static_cast<WPARAM>(i), 0));
+    };
+    std::thread first(poster, WM_USER + 100);
+    std::thread second(poster, WM_USER + 108);
+    first.join();
+    second.join();
+    PostQuitMessage(3);
+    EXPECT_EQ(runLoop(), 3);
+
+    ASSERT_EQ(received.size(), 2u * perThread);
+    WPARAM next[2] = {0, 0};
+    for (auto [message, value] : received) {
+        int stream = message == WM_USER + 100 ? 0 : 1;
+        EXPECT_EQ(value, next[stream]++);
+    }
+    DestroyWindow(window);
+}
+
+TEST(QueueTest, PostWhileTheLoopWaitsWakesIt) {
+    received.clear();
+    HWND window = makeWindow();
+    std::thread late([window] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        PostMessage(window, WM_USER + 100, 77, 0);
+        PostQuitMessage(0);
+    });
+    runLoop();
+    late.join();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].second, 77u);
+    DestroyWindow(window);
+}
+
+TEST(QueueTest, PostToADestroyedWindowFails) {
+    HWND window = makeWindow();
+    ASSERT_TRUE(IsWindow(window));
+    DestroyWindow(window);
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_FALSE(PostMessage(window, WM_USER, 0, 0));
+}
+
+TEST(QueueTest, SendCallsTheProcedureAtOnce) {
+    received.clear();
+    HWND window = makeWindow();
+    SendMessage(window, WM_USER + 5, 9, 0);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0], std::make_pair(WM_USER + 5, WPARAM{9}));
+    DestroyWindow(window);
+}
+
+TEST(QueueTest, PeekTakesOneMessageAtATime) {
+    received.clear();
+    HWND window = makeWindow();
+    PostMessage(window, WM_USER + 1, 1, 0);
+    PostMessage(window, WM_USER + 2, 2, 0);
+    MSG message;
+    ASSERT_TRUE(PeekMessage(&message, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(message.message, WM_USER + 1);
+    DispatchMessage(&message);
+    EXPECT_EQ(received.size(), 1u);
+    ASSERT_TRUE(PeekMessage(&message, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(message.message, WM_USER + 2);
+    EXPECT_FALSE(PeekMessage(&message, nullptr, 0, 0, PM_REMOVE));
+    DestroyWindow(window);
+}
+
+} // namespace
