@@ -1,5 +1,6 @@
 // The library's resource table, read by the platform's module loader.
 #include "art_data.h"
+#include "exports.h"
 #include "platform/resources.h"
 #include "string_table.h"
 #include "version.h"
@@ -28,7 +29,7 @@ std::vector<ResourceEntry> buildEntries() {
 
 } // namespace
 
-extern "C" const ResourceTable* ModuleResources() {
+extern "C" KZQMIDI_EXPORT const ResourceTable* ModuleResources() {
     static const std::vector<ResourceEntry> entries = buildEntries();
     static const ResourceTable table{entries.data(), entries.size()};
     return &table;
