@@ -2,6 +2,7 @@
 
 #include "toolbar/geometry.h"
 
+#include <cstring>
 #include <limits>
 #include <new>
 
@@ -78,16 +79,18 @@ bool setStateByte(ToolBarState& state, ToolBarWindow& window, std::int16_t comma
 }
 
 bool insertButtons(ToolBarState& state, ToolBarWindow& window, std::size_t index,
-                   const ToolButton* records, std::size_t count) {
+                   const void* records, std::size_t count) {
     if (count > std::numeric_limits<std::uint16_t>::max() - state.buttons.size())
         return false;
     index = std::min(index, state.buttons.size());
     try {
-        state.buttons.insert(state.buttons.begin() + static_cast<std::ptrdiff_t>(index), records,
-                             records + count);
+        state.buttons.insert(state.buttons.begin() + static_cast<std::ptrdiff_t>(index), count,
+                             ToolButton{});
     } catch (const std::bad_alloc&) {
         return false;
     }
+    if (count != 0)
+        std::memcpy(&state.buttons[index], records, count * sizeof(ToolButton));
     for (std::size_t i = index; i < index + count; ++i) {
         ToolButton& button = state.buttons[i];
         if (isSeparator(button) && button.picture <= 0)

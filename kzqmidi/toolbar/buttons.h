@@ -28,10 +28,11 @@ bool changeStateBit(ToolBarState& state, ToolBarWindow& window, std::int16_t com
 bool setStateByte(ToolBarState& state, ToolBarWindow& window, std::int16_t command,
                   std::uint8_t newState);
 
-// Inserts count records before index (an index past the end appends); separators of width
-// 0 or less become 8 wide. False, and nothing changed, when the buttons cannot grow.
+// Inserts count 6-byte records, read byte by byte from wherever the caller keeps them, before
+// index (an index past the end appends); separators of width 0 or less become 8 wide. False,
+// and nothing changed, when the buttons cannot grow.
 bool insertButtons(ToolBarState& state, ToolBarWindow& window, std::size_t index,
-                   const ToolButton* records, std::size_t count);
+                   const void* records, std::size_t count);
 
 bool deleteButton(ToolBarState& state, ToolBarWindow& window, std::size_t index);
 

@@ -51,12 +51,12 @@ std::int16_t addBitmapMessage(const Call& call) {
 
 std::int16_t addButtons(const Call& call) {
     return insertButtons(call.state, call.window, call.state.buttons.size(),
-                         call.pointer<const ToolButton>(), LOWORD(call.wParam));
+                         call.pointer<const void>(), LOWORD(call.wParam));
 }
 
 std::int16_t insertButton(const Call& call) {
-    return insertButtons(call.state, call.window, LOWORD(call.wParam),
-                         call.pointer<const ToolButton>(), 1);
+    return insertButtons(call.state, call.window, LOWORD(call.wParam), call.pointer<const void>(),
+                         1);
 }
 
 std::int16_t deleteButtonMessage(const Call& call) {

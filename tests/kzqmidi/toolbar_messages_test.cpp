@@ -148,9 +148,10 @@ TEST_F(ToolBarTest, AddingTheSameStripTwiceGivesOneStripAndTheSameIndex) {
 }
 
 TEST_F(ToolBarTest, TheRecordLayoutIsPictureCommandStateStyle) {
-    const unsigned char bytes[12] = {0x03, 0x00, 0xC9, 0x04, BUTTON_ENABLED, 0, 0xFF,
-                                     0xFF, 0xFF, 0xFF, 0,    STYLE_SEPARATOR};
-    ASSERT_EQ(send(TOOLBAR_ADDBUTTONS, 2, reinterpret_cast<LPARAM>(bytes)), 1);
+    // At an odd address, as packed records may lie.
+    const unsigned char bytes[13] = {0,    0x03, 0x00, 0xC9, 0x04, BUTTON_ENABLED, 0,
+                                     0xFF, 0xFF, 0xFF, 0xFF, 0,    STYLE_SEPARATOR};
+    ASSERT_EQ(send(TOOLBAR_ADDBUTTONS, 2, reinterpret_cast<LPARAM>(bytes + 1)), 1);
     EXPECT_EQ(send(TOOLBAR_COMMANDTOINDEX, 1225), 0);
     EXPECT_EQ(send(TOOLBAR_GETSTATE, 1225), BUTTON_ENABLED);
     unsigned char back[6] = {};
