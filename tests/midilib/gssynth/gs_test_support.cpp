@@ -105,27 +105,56 @@ double rms(const Stereo& sound) {
     return std::hypot(rms(sound.left), rms(sound.right));
 }
 
+namespace {
+
+double correlationAt(const std::vector<float>& samples, int lag, int window) {
+    double sum = 0.0;
+    for (int i = 0; i < window; ++i) {
+        sum += static_cast<double>(samples[i]) * samples[i + lag];
+    }
+    return sum;
+}
+
+// The lag of the highest correlation in [from, to], between samples by a parabola.
+double peakLag(const std::vector<float>& samples, int from, int to, int window) {
+    int best = from;
+    double bestValue = correlationAt(samples, from, window);
+    for (int lag = from + 1; lag <= to; ++lag) {
+        const double value = correlationAt(samples, lag, window);
+        if (value > bestValue) {
+            best = lag;
+            bestValue = value;
+        }
+    }
+    const double a = correlationAt(samples, best - 1, window);
+    const double b = correlationAt(samples, best + 1, window);
+    const double denominator = a - 2 * bestValue + b;
+    return denominator == 0.0 ? best : best + 0.5 * (a - b) / denominator;
+}
+
+} // namespace
+
+// A first estimate from the shortest strong period, then the peak some periods further on,
+// which divides the error of reading a peak by the number of periods.
 double pitchHz(const std::vector<float>& samples) {
+    constexpr int kPeriods = 8;
     const int minLag = kSampleRate / 2000;
     const int maxLag = kSampleRate / 60;
-    const int window = static_cast<int>(samples.size()) - maxLag - 1;
+    const int window = static_cast<int>(samples.size()) - kPeriods * maxLag - 2;
+    if (window <= maxLag) {
+        return 0.0;
+    }
     std::vector<double> correlation(maxLag + 2, 0.0);
     for (int lag = minLag; lag <= maxLag + 1; ++lag) {
-        double sum = 0.0;
-        for (int i = 0; i < window; ++i) {
-            sum += static_cast<double>(samples[i]) * samples[i + lag];
-        }
-        correlation[lag] = sum;
+        correlation[lag] = correlationAt(samples, lag, window);
     }
     const double best = *std::max_element(correlation.begin(), correlation.end());
-    // The first strong peak is the period; later ones are its multiples.
     for (int lag = minLag + 1; lag <= maxLag; ++lag) {
         const double c = correlation[lag];
         if (c >= 0.9 * best && c >= correlation[lag - 1] && c >= correlation[lag + 1]) {
-            const double a = correlation[lag - 1];
-            const double b = correlation[lag + 1];
-            const double shift = 0.5 * (a - b) / (a - 2 * c + b);
-            return kSampleRate / (lag + shift);
+            const int around = kPeriods * lag;
+            const double far = peakLag(samples, around - lag / 2, around + lag / 2, window);
+            return kPeriods * kSampleRate / far;
         }
     }
     return 0.0;
