@@ -25,6 +25,7 @@ void leaveVibratoToTheMatrix(fluid_synth_t* synth) {
                           FLUID_MOD_GC | FLUID_MOD_LINEAR | FLUID_MOD_UNIPOLAR |
                               FLUID_MOD_POSITIVE);
     fluid_synth_remove_default_mod(synth, mod);
+
     delete_fluid_mod(mod);
 }
 

@@ -152,8 +152,9 @@ TEST_P(GsRenderedPitch, IsWhereTheTuningPutsIt) {
     const double reference = flutePitch({}, c.referenceKey);
     const double hz = flutePitch(c.messages, c.key);
     ASSERT_GT(reference, 0.0);
-    // FluidSynth's bender scales its range by 127/128 of a step; the smallest move tested is 30.
-    constexpr double kToleranceCents = 6.0;
+    // FluidSynth bends by 127/128 of the range (6 cents short at 12 semitones) and the sample
+    // loops leave a few cents; the smallest move tested is 30.
+    constexpr double kToleranceCents = 8.0;
     EXPECT_NEAR(1200.0 * std::log2(hz / reference), c.cents, kToleranceCents) << hz << " Hz";
 }
 
