@@ -57,6 +57,7 @@ GsSynth::GsSynth(const GsSynthConfig& config) : sampleRate_(config.sampleRate) {
     }
     fluid_settings_setnum(settings_.get(), "synth.sample-rate", config.sampleRate);
     fluid_settings_setint(settings_.get(), "synth.midi-channels", kBlockCount);
+    fluid_settings_setint(settings_.get(), "synth.polyphony", config.polyphony);
     synth_.reset(new_fluid_synth(settings_.get()));
     if (!synth_) {
         throw GsSynthError("The synthesizer could not be set up.");

@@ -25,6 +25,9 @@ struct GsSynthConfig {
     // For "file": empty means the environment variable above, else "gssynth.wav".
     std::string wavFile;
     double sampleRate = 44100.0;
+    // Voices FluidSynth plays at once; a stereo sample takes two. As many as an SC-88 has,
+    // which keeps a dense 16-Part song rendering far faster than real time.
+    int polyphony = 64;
     // Output gain at master volume 127.
     float gain = 0.5f;
     // The GS device ID the synthesizer answers to; data sets for another ID are ignored.
