@@ -16,8 +16,11 @@ constexpr int kOrgan = 16;
 constexpr int kFlute = 73;
 constexpr double kSettle = 0.1; // seconds of attack left out of a measurement
 
-// A dry chord on Part 1, so that pan and level are not blurred by the effects.
+// A dry chord on Part 1, so that pan and level are not blurred by the effects (the
+// SoundFont's instruments send to the reverb by themselves).
 void setUpChord(GsSynth& synth, int program) {
+    synth.send(dataSet(0x40, 0x01, 0x33, {0x00}));
+    synth.send(dataSet(0x40, 0x01, 0x3A, {0x00}));
     synth.send(controlChange(0, 91, 0));
     synth.send(controlChange(0, 93, 0));
     synth.send(programChange(0, program));
@@ -108,6 +111,36 @@ TEST(GsRender, GsResetMakesASilencedPartSoundAsBefore) {
     changed.send(gsReset());
     setUpChord(changed, kOrgan);
     EXPECT_NEAR(rms(playChord(changed)) / before, 1.0, 0.001);
+}
+
+TEST(GsRender, AnEditWhileTheChordSoundsIsHeardAtOnce) {
+    GsSynth synth(offlineConfig());
+    setUpChord(synth, kOrgan);
+    const double before = rms(playChord(synth));
+    synth.send(partSet(kPart1, 0x1C, {0x00}));
+    synth.send(partSet(kPart1, 0x19, {0}));
+    const Stereo after = settled(synth, 0.1);
+    EXPECT_GT(before, 0.01);
+    EXPECT_LT(rms(after), 1e-4);
+}
+
+std::vector<float> fluteWith(const std::vector<Bytes>& messages) {
+    GsSynth synth(offlineConfig());
+    setUpChord(synth, kFlute);
+    for (const Bytes& message : messages) {
+        synth.send(message);
+    }
+    synth.send(noteOn(0, 69));
+    return render(synth, 0.3).left;
+}
+
+// Only the controller matrix decides what the modulation wheel does.
+TEST(GsRender, ModulationWheelVibratoIsTheMatrixDepth) {
+    const Bytes fullWheel = controlChange(0, 1, 127);
+    const Bytes noDepth = matrixSet(kPart1, 0x04, {0x00});
+    const auto still = fluteWith({});
+    EXPECT_EQ(fluteWith({noDepth, fullWheel}), still);
+    EXPECT_NE(fluteWith({fullWheel}), still);
 }
 
 TEST(GsRender, RhythmPartPlaysDrumsUntilItsChannelIsOff) {

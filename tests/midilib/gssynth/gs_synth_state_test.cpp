@@ -169,6 +169,18 @@ TEST_F(GsSynthState, AssignableControllerDrivesItsDestination) {
     EXPECT_NEAR(fluid_synth_get_gen(fluid, 0, GEN_FILTERFC), -16 * 150.0, 0.01);
 }
 
+TEST_F(GsSynthState, ChannelAftertouchAndBenderDriveTheirMatrixRows) {
+    send(matrixSet(kPart1, 0x20, {0x40 + 2}));  // CAf pitch control +2 semitones
+    send(matrixSet(kPart1, 0x11, {0x40 + 10})); // bender to TVF cutoff
+    send({0xD0, 127});
+    send({0xE0, 0x00, 0x00});
+    EXPECT_NEAR(fluid_synth_get_gen(fluid, 0, GEN_FINETUNE), 200.0, 0.01);
+    EXPECT_NEAR(fluid_synth_get_gen(fluid, 0, GEN_FILTERFC), -10 * 150.0, 0.01);
+    send(controlChange(0, 121, 0));
+    EXPECT_NEAR(fluid_synth_get_gen(fluid, 0, GEN_FINETUNE), 0.0, 0.01);
+    EXPECT_NEAR(fluid_synth_get_gen(fluid, 0, GEN_FILTERFC), 0.0, 0.01);
+}
+
 TEST_F(GsSynthState, OneMessageCanSetSeveralParameters) {
     send(partSet(kPart1, 0x19, {0x20, 0x40, 0x40, 0x7F}));
     EXPECT_EQ(cc(fluid, 0, 7), 0x20);
