@@ -75,7 +75,7 @@ private:
         void operator()(fluid_audio_driver_t* driver) const;
     };
 
-    // Declared in the order of building; the driver goes first, the settings last.
+    // Built in this order and so destroyed in reverse: the driver first, the settings last.
     std::unique_ptr<fluid_settings_t, FluidDeleter> settings_;
     std::unique_ptr<fluid_synth_t, FluidDeleter> synth_;
     std::unique_ptr<SynthState> state_;
