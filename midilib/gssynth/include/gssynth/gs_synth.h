@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <fluidsynth.h>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <stdexcept>
+#include <string>
+
+namespace gssynth {
+
+// Names the audio output to pick when the settings leave it open.
+inline constexpr const char* kAudioEnvironmentVariable = "ZANDOR_SYNTH_AUDIO";
+// Names the WAV file that the "file" output writes when the settings leave it open.
+inline constexpr const char* kWavFileEnvironmentVariable = "ZANDOR_SYNTH_WAV";
+
+struct GsSynthConfig {
+    // Empty: the General MIDI SoundFont the packages install (FluidR3_GM before TimGM6mb).
+    std::string soundFont;
+    // Empty: the environment variable above, else "auto" (the desktop's sound server).
+    // "none" opens no device: the sound is only rendered by GsSynth::render.
+    // "file" writes a WAV file in real time. Any other text names a FluidSynth driver.
+    std::string audioOutput;
+    // For "file": empty means the environment variable above, else "gssynth.wav".
+    std::string wavFile;
+    double sampleRate = 44100.0;
+    // Voices FluidSynth plays at once; a stereo sample takes two. As many as an SC-88 has,
+    // which keeps a dense 16-Part song rendering far faster than real time.
+    int polyphony = 64;
+    // Output gain at master volume 127.
+    float gain = 0.5f;
+    // The GS device ID the synthesizer answers to; data sets for another ID are ignored.
+    std::uint8_t deviceId = 0x10;
+};
+
+class GsSynthError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct SynthState;
+
+// A GS tone module on FluidSynth: takes complete MIDI messages, one call per message.
+class GsSynth {
+public:
+    // Throws GsSynthError with a text for the user when the SoundFont or the audio output
+    // cannot be opened.
+    explicit GsSynth(const GsSynthConfig& config = {});
+    ~GsSynth();
+    GsSynth(const GsSynth&) = delete;
+    GsSynth& operator=(const GsSynth&) = delete;
+
+    // One complete message: a channel message with its data bytes (running status is not
+    // accepted), or a System Exclusive message from F0 to F7. Other messages are ignored.
+    // Safe to call from several threads.
+    void send(std::span<const std::uint8_t> message);
+
+    // Renders the next frames into two buffers; for the "none" output.
+    void render(float* left, float* right, int frames);
+
+    const std::string& soundFontPath() const { return soundFontPath_; }
+    // The driver that plays, "none" when nothing does.
+    const std::string& audioOutput() const { return audioOutput_; }
+    double sampleRate() const { return sampleRate_; }
+
+    // The FluidSynth channel that plays the Part of GS block `block` (0 is Part 10).
+    static int fluidChannelOfBlock(int block);
+    fluid_synth_t* fluidSynth() const;
+
+private:
+    struct FluidDeleter {
+        void operator()(fluid_settings_t* settings) const;
+        void operator()(fluid_synth_t* synth) const;
+        void operator()(fluid_audio_driver_t* driver) const;
+    };
+
+    // Built in this order and so destroyed in reverse: the driver first, the settings last.
+    std::unique_ptr<fluid_settings_t, FluidDeleter> settings_;
+    std::unique_ptr<fluid_synth_t, FluidDeleter> synth_;
+    std::unique_ptr<SynthState> state_;
+    std::unique_ptr<fluid_audio_driver_t, FluidDeleter> driver_;
+    std::mutex mutex_;
+    std::string soundFontPath_;
+    std::string audioOutput_;
+    double sampleRate_;
+};
+
+} // namespace gssynth

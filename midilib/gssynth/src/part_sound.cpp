@@ -1,0 +1,234 @@
+#include "part_sound.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace gssynth {
+namespace {
+
+// Steps of the -50 ... +50 Part offsets (vibrato, filter, envelope) in FluidSynth's units.
+constexpr float kVibratoRateCentsPerStep = 24.0f; // of LFO frequency: ±50 halves or doubles
+constexpr float kVibratoDepthCentsPerStep = 2.0f; // of vibrato depth
+constexpr float kVibratoDelayTimecentsPerStep = 48.0f;
+constexpr float kCutoffCentsPerStep = 48.0f;
+constexpr float kResonanceCentibelsPerStep = 4.0f;
+constexpr float kEnvelopeTimecentsPerStep = 72.0f; // ±50 makes the time 8 times shorter or longer
+// The controller matrix: what a full-scale source does at the destination's extreme byte.
+constexpr double kPitchCentsPerStep = 100.0;
+constexpr double kCutoffControlCentsPerStep = 150.0; // ±9600 cents
+constexpr double kLfoRateHzAtExtreme = 10.0;
+constexpr double kLfoPitchCentsAtFull = 600.0;
+constexpr double kLfoFilterCentsAtFull = 2400.0;
+constexpr double kLfoAmplitudeCentibelsAtFull = 240.0;
+// LFO rates are offsets in Hz on the module; FluidSynth's are ratios, taken about this rate.
+constexpr double kTypicalLfoHz = 5.0;
+constexpr double kFineTuneReferenceHz = 440.0;
+
+float offsetOf(std::uint8_t byte) {
+    return static_cast<float>(static_cast<int>(byte) - 64);
+}
+
+// The received value of each matrix source, 0 to 1 (the bender -1 to 1). Polyphonic
+// aftertouch acts per key, which FluidSynth's channel generators cannot follow.
+std::array<double, kMatrixSourceCount> sourceValues(const PartPlay& play) {
+    return {play.modulation / 127.0,
+            (play.bend - 8192) / 8192.0,
+            play.channelPressure / 127.0,
+            0.0,
+            play.cc1 / 127.0,
+            play.cc2 / 127.0};
+}
+
+// The sum over all sources of source value × destination byte (centred bytes for the
+// bipolar destinations).
+double matrixSum(const SynthState& state, int block, MatrixDestination destination, bool centred) {
+    const auto values = sourceValues(state.play[block]);
+    double sum = 0.0;
+    for (int source = 0; source < kMatrixSourceCount; ++source) {
+        const auto s = static_cast<MatrixSource>(source);
+        if (centred && destination == MatrixDestination::Pitch && s == MatrixSource::Bend) {
+            continue; // the bender bends through FluidSynth's pitch wheel
+        }
+        const int byte = state.matrix(block, s, destination);
+        sum += values[source] * (centred ? byte - 64 : byte);
+    }
+    return sum;
+}
+
+double lfoRateCents(double offsetHz) {
+    return 1200.0 * std::log2(std::max(0.1, kTypicalLfoHz + offsetHz) / kTypicalLfoHz);
+}
+
+double amplitudeCentibels(double factor) {
+    return factor <= 0.001 ? 1440.0 : -200.0 * std::log10(factor);
+}
+
+bool selectPreset(const SynthState& state, int channel, int bank, int program) {
+    fluid_sfont_t* font = fluid_synth_get_sfont_by_id(state.synth, state.soundFontId);
+    if (font == nullptr || fluid_sfont_get_preset(font, bank, program) == nullptr) {
+        return false;
+    }
+    return fluid_synth_program_select(state.synth, channel, state.soundFontId, bank, program) ==
+           FLUID_OK;
+}
+
+} // namespace
+
+int fluidChannel(int block) {
+    return block == 0 ? 9 : (block <= 9 ? block - 1 : block);
+}
+
+void applyMasterTune(SynthState& state, int) {
+    for (int block = 0; block < kBlockCount; ++block) {
+        applyTuning(state, block);
+    }
+}
+
+void applyMasterVolume(SynthState& state, int) {
+    fluid_synth_set_gain(state.synth, state.gain * state.memory.system[0x04] / 127.0f);
+}
+
+void applyMasterPan(SynthState& state, int) {
+    for (int block = 0; block < kBlockCount; ++block) {
+        applyGenerators(state, block);
+    }
+}
+
+// A variation the SoundFont lacks falls back to its sub-capital (the bank's multiple of 8),
+// then to the capital tone of bank 0; a missing drum set to its family, then the standard set.
+void applyTone(SynthState& state, int block) {
+    const int channel = fluidChannel(block);
+    const int bank = state.part(block, part_at::kToneBank);
+    const int program = state.part(block, part_at::kToneProgram);
+    if (state.isRhythm(block)) {
+        constexpr int kDrumBank = 128;
+        fluid_synth_set_channel_type(state.synth, channel, CHANNEL_TYPE_DRUM);
+        for (int kit : {program, program & ~7, 0}) {
+            if (selectPreset(state, channel, kDrumBank, kit)) {
+                return;
+            }
+        }
+        return;
+    }
+    fluid_synth_set_channel_type(state.synth, channel, CHANNEL_TYPE_MELODIC);
+    for (int candidate : {bank, bank & ~7, 0}) {
+        if (selectPreset(state, channel, candidate, program)) {
+            return;
+        }
+    }
+}
+
+void applyReceiveChannel(SynthState& state, int block) {
+    releaseNotes(state, block);
+}
+
+void applyMonoPoly(SynthState& state, int block) {
+    releaseNotes(state, block);
+}
+
+void applyPartType(SynthState& state, int block) {
+    releaseNotes(state, block);
+    applyTone(state, block);
+}
+
+// Master tune (0.1 cent steps), the Part's fine tune (0.1 Hz steps, taken at A4), the fine
+// and coarse tuning RPNs and the scale tuning of each note of the octave.
+void applyTuning(SynthState& state, int block) {
+    const auto& system = state.memory.system;
+    const int masterTune = std::clamp(
+        (system[0] << 12) | (system[1] << 8) | (system[2] << 4) | system[3], 0x18, 0x7E8);
+    const int fineTune = (state.part(block, part_at::kFineTune) << 4) |
+                         (state.part(block, part_at::kFineTune + 1) & 0x0F);
+    const double fineHz = (fineTune - 128) / 10.0;
+    const PartPlay& play = state.play[block];
+    const double common =
+        (masterTune - 1024) / 10.0 +
+        1200.0 * std::log2((kFineTuneReferenceHz + fineHz) / kFineTuneReferenceHz) +
+        (play.rpnFineTune - 8192) * 100.0 / 8192.0 + (play.rpnCoarseTune - 64) * 100.0;
+    std::array<double, 12> cents{};
+    for (int note = 0; note < 12; ++note) {
+        cents[note] = common + offsetOf(state.part(block, part_at::kScaleTuning + note));
+    }
+    constexpr int kTuningBank = 0;
+    fluid_synth_activate_octave_tuning(state.synth, kTuningBank, block, "GS Part", cents.data(), 1);
+    fluid_synth_activate_tuning(state.synth, fluidChannel(block), kTuningBank, block, 1);
+}
+
+void applyLevel(SynthState& state, int block) {
+    fluid_synth_cc(state.synth, fluidChannel(block), 7, state.part(block, part_at::kLevel));
+}
+
+void applyPan(SynthState& state, int block) {
+    fluid_synth_cc(state.synth, fluidChannel(block), 10, state.part(block, part_at::kPan));
+}
+
+void applyChorusSend(SynthState& state, int block) {
+    fluid_synth_cc(state.synth, fluidChannel(block), 93, state.part(block, part_at::kChorusSend));
+}
+
+void applyReverbSend(SynthState& state, int block) {
+    fluid_synth_cc(state.synth, fluidChannel(block), 91, state.part(block, part_at::kReverbSend));
+}
+
+void applyGenerators(SynthState& state, int block) {
+    using D = MatrixDestination;
+    auto part = [&](int at) { return offsetOf(state.part(block, at)); };
+    auto set = [&](int generator, double value) {
+        fluid_synth_set_gen(state.synth, fluidChannel(block), generator, static_cast<float>(value));
+    };
+    set(GEN_FINETUNE, matrixSum(state, block, D::Pitch, true) * kPitchCentsPerStep);
+    set(GEN_FILTERFC, part(part_at::kCutoff) * kCutoffCentsPerStep +
+                          matrixSum(state, block, D::Cutoff, true) * kCutoffControlCentsPerStep);
+    set(GEN_FILTERQ, part(part_at::kResonance) * kResonanceCentibelsPerStep);
+    set(GEN_ATTENUATION,
+        amplitudeCentibels(1.0 + matrixSum(state, block, D::Amplitude, true) / 64.0));
+    set(GEN_VIBLFOFREQ,
+        part(part_at::kVibratoRate) * kVibratoRateCentsPerStep +
+            lfoRateCents(matrixSum(state, block, D::Lfo1Rate, true) * kLfoRateHzAtExtreme / 64.0));
+    set(GEN_VIBLFOTOPITCH,
+        part(part_at::kVibratoDepth) * kVibratoDepthCentsPerStep +
+            matrixSum(state, block, D::Lfo1Pitch, false) * kLfoPitchCentsAtFull / 127.0);
+    set(GEN_VIBLFODELAY, part(part_at::kVibratoDelay) * kVibratoDelayTimecentsPerStep);
+    set(GEN_MODLFOFREQ,
+        lfoRateCents(matrixSum(state, block, D::Lfo2Rate, true) * kLfoRateHzAtExtreme / 64.0));
+    set(GEN_MODLFOTOPITCH,
+        matrixSum(state, block, D::Lfo2Pitch, false) * kLfoPitchCentsAtFull / 127.0);
+    // FluidSynth has one modulation LFO for filter and volume: both LFOs' depths go to it.
+    set(GEN_MODLFOTOFILTERFC, (matrixSum(state, block, D::Lfo1Filter, false) +
+                               matrixSum(state, block, D::Lfo2Filter, false)) *
+                                  kLfoFilterCentsAtFull / 127.0);
+    set(GEN_MODLFOTOVOL, (matrixSum(state, block, D::Lfo1Amplitude, false) +
+                          matrixSum(state, block, D::Lfo2Amplitude, false)) *
+                             kLfoAmplitudeCentibelsAtFull / 127.0);
+    set(GEN_VOLENVATTACK, part(part_at::kAttack) * kEnvelopeTimecentsPerStep);
+    set(GEN_VOLENVDECAY, part(part_at::kDecay) * kEnvelopeTimecentsPerStep);
+    set(GEN_VOLENVRELEASE, part(part_at::kRelease) * kEnvelopeTimecentsPerStep);
+    // Master pan moves every Part; GEN_PAN runs from -500 (left) to 500 (right).
+    set(GEN_PAN, offsetOf(state.memory.system[0x06]) * 500.0 / 64.0);
+}
+
+void applyControllerMatrix(SynthState& state, int block) {
+    const int depth = state.matrix(block, MatrixSource::Bend, MatrixDestination::Pitch) - 64;
+    const int channel = fluidChannel(block);
+    fluid_synth_pitch_wheel_sens(state.synth, channel, std::min(std::abs(depth), 24));
+    fluid_synth_pitch_bend(state.synth, channel, fluidBend(state, block));
+    applyGenerators(state, block);
+}
+
+void releaseNotes(SynthState& state, int block) {
+    for (int& played : state.play[block].playedKey) {
+        if (played != kNoKey) {
+            fluid_synth_noteoff(state.synth, fluidChannel(block), played);
+            played = kNoKey;
+        }
+    }
+}
+
+int fluidBend(const SynthState& state, int block) {
+    const int bend = state.play[block].bend;
+    const bool turned = state.matrix(block, MatrixSource::Bend, MatrixDestination::Pitch) < 64;
+    return turned ? std::clamp(16384 - bend, 0, 16383) : bend;
+}
+
+} // namespace gssynth
