@@ -1,6 +1,7 @@
 #include "setup/install_files.h"
 
 #include "setup/file_names.h"
+#include "setup/system_dir.h"
 #include "setup/version_install.h"
 
 #include <filesystem>
@@ -94,6 +95,21 @@ bool installFileSet(SetupDialogs& dialogs, std::span<const InstallFile> table,
             }
         }
         dialogs.setMeterPosition(meterOffset + static_cast<int>(i) + 1);
+    }
+    return true;
+}
+
+bool installAllFiles(SetupDialogs& dialogs, const std::string& sourceDir,
+                     const std::string& installDir, const std::string& systemDir) {
+    for (const FileTable& table : fileTables) {
+        const bool toSystem = table.target == InstallTarget::SystemDirectory;
+        if (toSystem) {
+            makeSystemDirectory(systemDir);
+        }
+        if (!installFileSet(dialogs, table.files, toSystem ? systemDir : installDir, sourceDir,
+                            table.meterOffset)) {
+            return false;
+        }
     }
     return true;
 }

@@ -24,7 +24,7 @@ inline constexpr std::array<InstallFile, 3> programFiles = {{
     {"ORDER.WRI (Order Form)", "Order.Wr_", "Order.Wri"},
 }};
 
-// Into the system directory (systemDirectory()).
+// Into the system directory (system_dir.h).
 inline constexpr std::array<InstallFile, 3> libraryFiles = {{
     {"KZQMIDI.DLL (Supplemental Resources)", "KZQMIDI.DL_", "KZQMIDI.DLL"},
     {"MIDILIB.DLL (MIDI I/O Module)", "MIDILib.DL_", "MIDILib.DLL"},
@@ -34,6 +34,20 @@ inline constexpr std::array<InstallFile, 3> libraryFiles = {{
 // Files on the disk that SETUP uses as they are, before it can expand anything.
 inline constexpr std::array<std::string_view, 2> uncompressedDiskFiles = {"SETUP.EXE",
                                                                           "ZanMeter.DLL"};
+
+enum class InstallTarget { ProgramDirectory, SystemDirectory };
+
+struct FileTable {
+    InstallTarget target;
+    std::span<const InstallFile> files;
+    int meterOffset; // the meter's position before the table's first file
+};
+
+// In the order they are installed.
+inline constexpr std::array<FileTable, 2> fileTables = {{
+    {InstallTarget::ProgramDirectory, programFiles, 0},
+    {InstallTarget::SystemDirectory, libraryFiles, static_cast<int>(programFiles.size())},
+}};
 
 // The meter's range: every file of both tables.
 inline constexpr int meterSteps = static_cast<int>(programFiles.size() + libraryFiles.size());
@@ -52,5 +66,10 @@ Verdict judgeInstallResult(std::uint32_t result, const InstallFile& file,
 // meterOffset + i + 1 after file i. False when the user cancelled.
 bool installFileSet(SetupDialogs& dialogs, std::span<const InstallFile> table,
                     const std::string& destination, const std::string& sourceDir, int meterOffset);
+
+// Every table in order into its target directory, the system directory made first when a new
+// user has none; stops at the first table that is cancelled. False when the user cancelled.
+bool installAllFiles(SetupDialogs& dialogs, const std::string& sourceDir,
+                     const std::string& installDir, const std::string& systemDir);
 
 } // namespace setup

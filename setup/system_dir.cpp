@@ -36,10 +36,9 @@ std::string systemDirectory() {
     return withoutTrailingSlash(data) + "/zandor";
 }
 
-bool createSystemDirectory(const std::string& directory) {
-    std::error_code error;
-    std::filesystem::create_directories(directory, error);
-    return std::filesystem::is_directory(directory, error);
+void makeSystemDirectory(const std::string& directory) {
+    std::error_code ignored;
+    std::filesystem::create_directories(directory, ignored);
 }
 
 } // namespace setup

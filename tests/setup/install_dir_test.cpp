@@ -117,12 +117,4 @@ TEST_F(Environment, DefaultDirectoriesLieInTheUsersHome) {
     EXPECT_EQ(setup::defaultInstallDir(), "/ZANDOR");
 }
 
-TEST(CreateSystemDirectory, MakesEveryMissingLevel) {
-    setup_test::TempDir dir;
-    EXPECT_TRUE(setup::createSystemDirectory(dir / ".local/share/zandor"));
-    EXPECT_TRUE(fs::is_directory(dir / ".local/share/zandor"));
-    setup_test::writeFile(dir / "file", setup_test::textBytes("x"));
-    EXPECT_FALSE(setup::createSystemDirectory(dir / "file/zandor"));
-}
-
 } // namespace

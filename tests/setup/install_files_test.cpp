@@ -192,4 +192,17 @@ TEST_F(InstallFileSet, AConfirmedCancelStopsBeforeTheNextFileWithNothingHalfInst
     EXPECT_GE(dialogs.pumps, 2);
 }
 
+TEST_F(InstallFileSet, ASystemDirectoryThatCannotBeMadeIsReportedAndCancelStopsThere) {
+    putAllOnDisk(setup::programFiles, 50);
+    putAllOnDisk(setup::libraryFiles, 60);
+    setup_test::writeFile(target / "file", setup_test::textBytes("x"));
+    EXPECT_FALSE(
+        setup::installAllFiles(dialogs, disk.path(), target.path(), target / "file/zandor"));
+    EXPECT_TRUE(installed("Zandor.Exe"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].number, 1018);
+    EXPECT_EQ(dialogs.messages[0].arguments, std::vector<std::string>{"KZQMIDI.DLL"});
+    EXPECT_EQ(dialogs.meterPositions, (std::vector<int>{1, 2, 3}));
+}
+
 } // namespace

@@ -1,5 +1,4 @@
 #include "setup/install_files.h"
-#include "setup/system_dir.h"
 #include "test_files.h"
 
 #include <algorithm>
@@ -64,11 +63,10 @@ TEST_F(MakeDisk, TheDiskInstallsEveryFileByteForByte) {
     const std::string installDir = home / "ZANDOR";
     const std::string systemDir = home / ".local/share/zandor";
     fs::create_directory(installDir);
-    ASSERT_TRUE(setup::createSystemDirectory(systemDir));
     setup_test::RecordingDialogs dialogs;
-    EXPECT_TRUE(setup::installFileSet(dialogs, setup::programFiles, installDir, a, 0));
-    EXPECT_TRUE(setup::installFileSet(dialogs, setup::libraryFiles, systemDir, a, 3));
+    EXPECT_TRUE(setup::installAllFiles(dialogs, a, installDir, systemDir));
     EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(dialogs.meterPositions, (std::vector<int>{1, 2, 3, 4, 5, 6}));
     for (const auto& file : setup::programFiles) {
         EXPECT_EQ(setup_test::readFile(fs::path(installDir) / file.installedName),
                   built[std::string(file.installedName)])
