@@ -153,8 +153,7 @@ std::uint32_t install(unsigned flags, const std::string& srcFileName,
         tmpFile = temp.name;
         return VIF_TEMPFILE | VIF_CANNOTRENAME;
     }
-    if (existing && !(flags & VIFF_DONTDELETEOLD) && !fs::equivalent(*existing, target, error) &&
-        !fs::remove(*existing, error)) {
+    if (existing && !fs::equivalent(*existing, target, error) && !fs::remove(*existing, error)) {
         return VIF_CANNOTDELETECUR;
     }
     return 0;

@@ -7,17 +7,15 @@
 
 namespace setup {
 
-// VerFindFile flags and results.
+// VerFindFile flag.
 inline constexpr unsigned VFFF_ISSHAREDFILE = 0x0001;
-inline constexpr std::uint32_t VFF_CURNEDEST = 0x0001;
 
 // VerInstallFile flags.
 inline constexpr unsigned VIFF_FORCEINSTALL = 0x0001;
-inline constexpr unsigned VIFF_DONTDELETEOLD = 0x0002;
 
-// VerInstallFile result bits. Linux has no mandatory locks and no language, code page or
-// type in our version record, so VIF_FILEINUSE, VIF_SHARINGVIOLATION, VIF_MISMATCH and the
-// VIF_DIFF bits are never given; callers still judge them.
+// VerInstallFile result bits. Linux has no mandatory locks and our version record has no
+// language, code page or type, so VIF_FILEINUSE, VIF_SHARINGVIOLATION, VIF_MISMATCH, the
+// VIF_DIFF bits and VIF_CANNOTDELETE are never given; callers still judge them.
 inline constexpr std::uint32_t VIF_TEMPFILE = 0x00000001;
 inline constexpr std::uint32_t VIF_MISMATCH = 0x00000002;
 inline constexpr std::uint32_t VIF_SRCOLD = 0x00000004;
@@ -47,8 +45,8 @@ std::uint32_t VerFindFile(unsigned flags, const std::string& fileName, const std
 // is newer (VIF_SRCOLD) unless VIFF_FORCEINSTALL; a write-protected one gives VIF_WRITEPROT.
 // The new file is written to a temporary file in destDir and renamed into place, so the
 // installed file is always whole; an ELF file is made executable. An old file under another
-// name (letter case) or in another directory is deleted unless VIFF_DONTDELETEOLD. When the
-// result has VIF_TEMPFILE, tmpFile names the temporary file left in destDir.
+// name (letter case) or in another directory is deleted (VIF_CANNOTDELETECUR when it cannot be).
+// When the result has VIF_TEMPFILE, tmpFile names the temporary file left in destDir.
 std::uint32_t VerInstallFile(unsigned flags, const std::string& srcFileName,
                              const std::string& destFileName, const std::string& srcDir,
                              const std::string& destDir, const std::string& curDir,
