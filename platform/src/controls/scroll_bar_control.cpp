@@ -25,6 +25,17 @@ constexpr ActionRow actionRows[] = {
     {QAbstractSlider::SliderToMaximum, SB_BOTTOM},
 };
 
+struct KeyRow {
+    int key;
+    WORD code;
+};
+
+constexpr KeyRow keyRows[] = {
+    {Qt::Key_Left, SB_LINEUP},   {Qt::Key_Up, SB_LINEUP},     {Qt::Key_Right, SB_LINEDOWN},
+    {Qt::Key_Down, SB_LINEDOWN}, {Qt::Key_PageUp, SB_PAGEUP}, {Qt::Key_PageDown, SB_PAGEDOWN},
+    {Qt::Key_Home, SB_TOP},      {Qt::Key_End, SB_BOTTOM},
+};
+
 void report(HWND window, WORD code, int position) {
     WindowObject* record = windowRecord(window);
     if (record == nullptr || record->parent == nullptr)
@@ -72,6 +83,18 @@ protected:
         QScrollBar::mouseReleaseEvent(event);
         report(window_, SB_ENDSCROLL, 0);
         showProgramPosition();
+    }
+    // The keys of a focused scroll bar, as the original platform gave them codes.
+    void keyPressEvent(QKeyEvent* event) override {
+        for (const KeyRow& row : keyRows) {
+            if (row.key == event->key()) {
+                WindowObject* record = windowRecord(window_);
+                report(window_, row.code, record != nullptr ? record->control.scrollPosition : 0);
+                showProgramPosition();
+                return;
+            }
+        }
+        QScrollBar::keyPressEvent(event);
     }
     void keyReleaseEvent(QKeyEvent* event) override {
         QScrollBar::keyReleaseEvent(event);
