@@ -1,4 +1,5 @@
 #include "dib.h"
+#include "icons.h"
 #include "platform/cursor.h"
 #include "platform/resources.h"
 
@@ -63,6 +64,21 @@ QCursor toQCursor(const CursorObject& cursor) {
 }
 
 } // namespace
+
+// Where the mask shows the screen the icon is transparent.
+QIcon iconPixmap(HICON icon) {
+    if (icon == nullptr)
+        return QIcon();
+    QImage image = icon->picture.colour.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qRed(icon->picture.mask.pixel(x, y)) != 0)
+                image.setPixel(x, y, qRgba(0, 0, 0, 0));
+        }
+    }
+    return QIcon(QPixmap::fromImage(image));
+}
+
 } // namespace platform
 
 HCURSOR LoadCursor(HINSTANCE module, const char* name) {

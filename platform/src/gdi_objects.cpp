@@ -45,6 +45,10 @@ COLORREF fromQColor(const QColor& colour) {
                static_cast<BYTE>(colour.blue()));
 }
 
+bool isSystemColourBrush(const void* handle) {
+    return reinterpret_cast<std::uintptr_t>(handle) < systemBrushLimit;
+}
+
 QColor brushColour(HBRUSH brush) {
     auto value = reinterpret_cast<std::uintptr_t>(brush);
     if (value == 0)
@@ -71,7 +75,7 @@ HBITMAP LoadBitmap(HINSTANCE module, const char* name) {
     if (resource == nullptr)
         return nullptr;
     auto image = platform::decodeDib(resource->data, resource->size);
-    return image ? new platform::Bitmap(std::move(*image)) : nullptr;
+    return image ? new platform::Bitmap(std::move(*image), false) : nullptr;
 }
 
 int GetObject(HGDIOBJ object, int size, void* buffer) {
@@ -86,13 +90,16 @@ int GetObject(HGDIOBJ object, int size, void* buffer) {
                                            image.height(),
                                            static_cast<int>(image.bytesPerLine()),
                                            1,
-                                           static_cast<BYTE>(image.depth()),
+                                           static_cast<BYTE>(bitmap->monochrome ? 1 : 24),
                                            nullptr};
     return sizeof(BITMAP);
 }
 
 BOOL DeleteObject(HGDIOBJ object) {
-    if (reinterpret_cast<std::uintptr_t>(object) < platform::systemBrushLimit)
+    if (platform::isSystemColourBrush(object))
+        return FALSE;
+    // A bitmap still selected into a context stays until it is selected out.
+    if (auto* bitmap = dynamic_cast<platform::Bitmap*>(object); bitmap && bitmap->selections > 0)
         return FALSE;
     delete object;
     return TRUE;

@@ -63,8 +63,15 @@ void installKeyCapture() {
     }
 }
 
+// With Control held a key types nothing (as the original platform made no character of
+// Ctrl with a digit, and edit fields ignored control characters); the key itself still acts.
 void deliverKeyToWidget(QWidget* receiver, const QKeyEvent& event) {
-    std::unique_ptr<QKeyEvent> copy(event.clone());
+    std::unique_ptr<QKeyEvent> copy(
+        event.modifiers().testFlag(Qt::ControlModifier)
+            ? new QKeyEvent(event.type(), event.key(), event.modifiers(), event.nativeScanCode(),
+                            event.nativeVirtualKey(), event.nativeModifiers(), QString(),
+                            event.isAutoRepeat(), static_cast<quint16>(event.count()))
+            : event.clone());
     bool outer = delivering;
     delivering = true;
     QCoreApplication::sendEvent(receiver, copy.get());

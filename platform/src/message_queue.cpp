@@ -1,9 +1,12 @@
 #include "message_queue.h"
 
+#include "application_events.h"
+#include "dialogs/dialog_state.h"
 #include "dispatch_depth.h"
 #include "key_capture.h"
 #include "platform/clock.h"
 #include "window_object.h"
+#include "window_snapshots.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -49,6 +52,11 @@ std::optional<Qt::KeyboardModifiers> lastFetchedModifiers;
 constexpr std::size_t keptKeyEvents = 256;
 
 void dispatchAllQueued();
+
+bool isNavigationKey(int key) {
+    return key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Escape ||
+           key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 
 // Wakes the Qt loop when a message is posted. When no fetch of the innermost level is
 // waiting (a modal dialog runs its own loop), it dispatches the queue itself.
@@ -134,6 +142,8 @@ void connectQueueToEventLoop() {
     created->moveToThread(QCoreApplication::instance()->thread());
     pump.store(created);
     installKeyCapture();
+    installApplicationEvents();
+    installWindowSnapshots();
     wakeLoop();
 }
 
@@ -155,7 +165,7 @@ void queueKeyMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, QW
     q.arrived.notify_all();
 }
 
-bool deliverQueuedKey(const MSG& message) {
+bool deliverQueuedKey(const MSG& message, bool dialogNavigation) {
     auto found = pendingKeys.find(message.inputSerial);
     if (found == pendingKeys.end())
         return false;
@@ -163,8 +173,17 @@ bool deliverQueuedKey(const MSG& message) {
     pendingKeys.erase(found);
     if (key.receiver.isNull())
         return false;
+    if (!dialogNavigation && isNavigationKey(key.event->key()) &&
+        isDialogWidget(key.receiver->window()))
+        return false;
     deliverKeyToWidget(key.receiver, *key.event);
     return true;
+}
+
+const QKeyEvent* queuedKeyEvent(const MSG& message) {
+    auto found = pendingKeys.find(message.inputSerial);
+    return message.inputSerial == 0 || found == pendingKeys.end() ? nullptr
+                                                                  : found->second.event.get();
 }
 
 std::optional<Qt::KeyboardModifiers> fetchedKeyModifiers() {
@@ -224,7 +243,7 @@ LRESULT DispatchMessage(const MSG* message) {
     if (message == nullptr || message->hwnd == nullptr || message->hwnd == HWND_BROADCAST)
         return 0;
     if (message->inputSerial != 0) {
-        platform::deliverQueuedKey(*message);
+        platform::deliverQueuedKey(*message, false);
         return 0;
     }
     WindowObject* window = platform::windowRecord(message->hwnd);

@@ -20,7 +20,11 @@ bool queueIsFetching();
 void queueKeyMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, QWidget* receiver,
                      const QKeyEvent& event);
 // Delivers a queued key message's original event to its widget; false when it is gone.
-bool deliverQueuedKey(const MSG& message);
+// Without dialog navigation the keys that navigate a dialog (Tab, Enter, Escape) are dropped
+// for windows inside dialogs: only IsDialogMessage gives them their meaning.
+bool deliverQueuedKey(const MSG& message, bool dialogNavigation);
+// The Qt key event of a queued key message, while it waits to be dispatched.
+const QKeyEvent* queuedKeyEvent(const MSG& message);
 // Modifier keys as they were for the last key message taken from the queue.
 std::optional<Qt::KeyboardModifiers> fetchedKeyModifiers();
 

@@ -3,6 +3,7 @@
 #include "class_registry.h"
 #include "key_capture.h"
 #include "platform/messages.h"
+#include "window_canvas.h"
 #include "window_object.h"
 
 #include <QCloseEvent>
@@ -13,9 +14,6 @@
 
 namespace platform {
 namespace {
-
-HWND paintedWindow = nullptr;
-QPainter* activePainter = nullptr;
 
 WPARAM mouseFlags(const QMouseEvent& event) {
     WPARAM flags = 0;
@@ -43,15 +41,8 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        HWND outerWindow = paintedWindow;
-        QPainter* outerPainter = activePainter;
-        paintedWindow = window_;
-        activePainter = &painter;
-        send(WM_PAINT, 0, 0);
-        paintedWindow = outerWindow;
-        activePainter = outerPainter;
+    void paintEvent(QPaintEvent* event) override {
+        paintWindowMessage(window_, this, event->rect());
     }
     void mousePressEvent(QMouseEvent* event) override {
         UINT message = event->button() == Qt::RightButton ? WM_RBUTTONDOWN : WM_LBUTTONDOWN;
@@ -85,7 +76,7 @@ protected:
     }
     void closeEvent(QCloseEvent* event) override {
         event->ignore();
-        send(WM_CLOSE, 0, 0);
+        send(WM_SYSCOMMAND, SC_CLOSE, 0);
     }
 
 private:
@@ -118,10 +109,6 @@ void ProcWidget::keyReleaseEvent(QKeyEvent* event) {
 
 QWidget* makeProcWidget(HWND window, const CREATESTRUCT&, QWidget* parentWidget) {
     return new ProcWidget(window, parentWidget);
-}
-
-QPainter* paintingPainter(HWND window) {
-    return window == paintedWindow ? activePainter : nullptr;
 }
 
 } // namespace platform

@@ -10,7 +10,4 @@ namespace platform {
 
 QWidget* makeProcWidget(HWND window, const CREATESTRUCT& create, QWidget* parentWidget);
 
-// The painter of the paint message being handled for the window, or null outside it.
-class QPainter* paintingPainter(HWND window);
-
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "dispatch_depth.h"
 #include "message_queue.h"
 #include "platform/messages.h"
+#include "proc_widget.h"
 #include "widget_text.h"
 #include "window_object.h"
 
@@ -83,13 +84,16 @@ HWND CreateWindow(const char* className, const char* windowName, DWORD style, in
                         style,
                         windowName,
                         windowClass.name.c_str()};
-    QWidget* parentWidget = (style & WS_CHILD) != 0 ? parent->widget.data() : nullptr;
+    QWidget* parentWidget = (style & WS_CHILD) != 0 ? platform::clientWidgetOf(parent) : nullptr;
     QWidget* widget = windowClass.makeWidget(window, create, parentWidget);
     platform::attachWidget(window, widget);
     QObject::connect(widget, &QObject::destroyed, [window] { platform::forgetTree(window); });
     platform::placeWidget(widget, create);
-    if (windowName != nullptr)
+    // The standard controls take their text through their own procedures (prefixes, case).
+    if (windowName != nullptr && windowClass.makeWidget == platform::makeProcWidget)
         platform::setWidgetText(widget, QString::fromLocal8Bit(windowName));
+    else if (windowName != nullptr)
+        SendMessage(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(windowName));
     if ((style & WS_DISABLED) != 0)
         widget->setEnabled(false);
 

@@ -3,12 +3,23 @@
 
 #include "platform/window.h"
 
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 #include <string>
 #include <vector>
 
 struct DialogState;
+
+// What the standard controls keep beside their Qt widget.
+struct ControlState {
+    int scrollMinimum = 0;
+    int scrollMaximum = 100;
+    int scrollPosition = 0;
+    int trackPosition = 0;
+    UINT check = 0;
+    int shownSelection = -1;
+};
 
 struct WindowObject {
     std::string className;
@@ -20,8 +31,13 @@ struct WindowObject {
     HBRUSH background = nullptr;
     std::vector<BYTE> extraBytes;
     QPointer<QWidget> widget;
+    // Where child windows go: the widget itself, or the area below a dialog's menu bar.
+    QPointer<QWidget> client;
+    ControlState control;
     DialogState* dialog = nullptr;
     HMENU menu = nullptr;
+    // What the program drew through GetDC; shown over the window's painting.
+    QImage canvas;
     bool destroying = false;
 };
 
@@ -36,6 +52,7 @@ bool isLiveWindow(HWND window);
 WindowObject* windowRecord(HWND window);
 
 void attachWidget(HWND window, QWidget* widget);
+QWidget* clientWidgetOf(HWND window);
 // The window a widget belongs to: the widget's own, or that of its nearest ancestor.
 HWND windowOfWidget(const QWidget* widget);
 

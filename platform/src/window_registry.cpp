@@ -63,6 +63,13 @@ void attachWidget(HWND window, QWidget* widget) {
     widget->setProperty(windowProperty, QVariant::fromValue(reinterpret_cast<quintptr>(window)));
 }
 
+QWidget* clientWidgetOf(HWND window) {
+    WindowObject* record = windowRecord(window);
+    if (record == nullptr)
+        return nullptr;
+    return record->client != nullptr ? record->client.data() : record->widget.data();
+}
+
 HWND windowOfWidget(const QWidget* widget) {
     for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
         QVariant value = w->property(windowProperty);

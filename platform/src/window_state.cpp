@@ -169,7 +169,7 @@ BOOL GetWindowRect(HWND window, RECT* rect) {
 }
 
 BOOL GetClientRect(HWND window, RECT* rect) {
-    QWidget* widget = platform::widgetOf(window);
+    QWidget* widget = platform::clientWidgetOf(window);
     if (widget == nullptr || rect == nullptr)
         return FALSE;
     *rect = RECT{0, 0, widget->width(), widget->height()};
@@ -177,7 +177,7 @@ BOOL GetClientRect(HWND window, RECT* rect) {
 }
 
 BOOL ClientToScreen(HWND window, POINT* point) {
-    QWidget* widget = platform::widgetOf(window);
+    QWidget* widget = platform::clientWidgetOf(window);
     if (widget == nullptr || point == nullptr)
         return FALSE;
     QPoint global = widget->mapToGlobal(QPoint(point->x, point->y));
@@ -186,7 +186,7 @@ BOOL ClientToScreen(HWND window, POINT* point) {
 }
 
 BOOL ScreenToClient(HWND window, POINT* point) {
-    QWidget* widget = platform::widgetOf(window);
+    QWidget* widget = platform::clientWidgetOf(window);
     if (widget == nullptr || point == nullptr)
         return FALSE;
     QPoint local = widget->mapFromGlobal(QPoint(point->x, point->y));

@@ -145,3 +145,9 @@ HWND FindWindow(const char* className, const char* windowName);
 
 // Sends the message to every visible top-level window.
 inline const HWND HWND_BROADCAST = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(0xFFFF));
+
+// The window that gets the mouse while a button is held. Qt already keeps the mouse with
+// the widget that was pressed, so this only records which window asked for it.
+HWND SetCapture(HWND window);
+BOOL ReleaseCapture();
+HWND GetCapture();

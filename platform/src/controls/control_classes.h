@@ -15,4 +15,20 @@ struct ControlClass {
 
 std::span<const ControlClass> controlClasses();
 
+// Tells the control's parent, as WM_COMMAND with the notification code.
+void notifyParent(HWND control, WORD code);
+
+QWidget* makeButton(HWND window, const CREATESTRUCT& create, QWidget* parent);
+LRESULT buttonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+QWidget* makeStatic(HWND window, const CREATESTRUCT& create, QWidget* parent);
+LRESULT staticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+QWidget* makeEdit(HWND window, const CREATESTRUCT& create, QWidget* parent);
+LRESULT editProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+QWidget* makeScrollBar(HWND window, const CREATESTRUCT& create, QWidget* parent);
+LRESULT scrollBarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+QWidget* makeComboBox(HWND window, const CREATESTRUCT& create, QWidget* parent);
+LRESULT comboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+QWidget* makeListBox(HWND window, const CREATESTRUCT& create, QWidget* parent);
+LRESULT listBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
 } // namespace platform

@@ -1,0 +1,143 @@
+#include "platform/common_dialogs.h"
+
+#include "dispatch_depth.h"
+#include "file_names.h"
+#include "platform/message_box.h"
+#include "responders.h"
+#include "window_object.h"
+
+#include <QFileDialog>
+#include <cstring>
+#include <filesystem>
+
+namespace platform {
+namespace {
+
+std::vector<std::pair<std::string, std::string>> parseFilters(const char* filter) {
+    std::vector<std::pair<std::string, std::string>> pairs;
+    while (filter != nullptr && *filter != '\0') {
+        std::string description = filter;
+        filter += description.size() + 1;
+        if (*filter == '\0')
+            break;
+        std::string pattern = filter;
+        filter += pattern.size() + 1;
+        pairs.emplace_back(description, pattern);
+    }
+    return pairs;
+}
+
+// "*.SCD" becomes "*.[sS][cC][dD]", so that a pattern matches names in any case.
+QString anyCase(const std::string& patterns) {
+    QString result;
+    for (char c : patterns) {
+        QChar letter = QChar::fromLatin1(c);
+        if (letter.isLetter())
+            result += QStringLiteral("[%1%2]").arg(letter.toLower()).arg(letter.toUpper());
+        else
+            result += c == ';' ? QChar(' ') : letter;
+    }
+    return result;
+}
+
+std::optional<std::string> askPerson(const FileDialogRecord& record, DWORD filterIndex) {
+    ModalScope modal;
+    WindowObject* owner = windowRecord(record.owner);
+    QFileDialog dialog(owner != nullptr ? owner->widget.data() : nullptr,
+                       record.save ? QStringLiteral("Save As") : QStringLiteral("Open"),
+                       QString::fromLocal8Bit(record.initialDirectory.c_str()));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(record.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(!record.save && (record.flags & OFN_FILEMUSTEXIST) != 0
+                           ? QFileDialog::ExistingFile
+                           : QFileDialog::AnyFile);
+    QStringList filters;
+    for (const auto& [description, pattern] : record.filters)
+        filters << QStringLiteral("%1 (%2)").arg(QString::fromLocal8Bit(description.c_str()),
+                                                 anyCase(pattern));
+    dialog.setNameFilters(filters);
+    if (filterIndex >= 1 && filterIndex <= static_cast<DWORD>(filters.size()))
+        dialog.selectNameFilter(filters[static_cast<int>(filterIndex) - 1]);
+    if (!record.offeredFile.empty())
+        dialog.selectFile(QString::fromLocal8Bit(record.offeredFile.c_str()));
+    dialog.setWindowModality(Qt::ApplicationModal);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front().toLocal8Bit().toStdString();
+}
+
+void refuse(HWND owner, const std::string& text, bool save) {
+    MessageBox(owner, text.c_str(), save ? "Save As" : "Open", MB_OK | MB_ICONEXCLAMATION);
+}
+
+// The reason the dialog refuses a choice, or an empty text when it takes it.
+std::string refusal(const OPENFILENAME& request, const std::string& path, bool save) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    std::string name = fileNameOf(path);
+    if (path.size() + 1 > request.nMaxFile ||
+        (request.lpstrFileTitle != nullptr && name.size() + 1 > request.nMaxFileTitle))
+        return path + "\nThe path is longer than " + std::to_string(request.nMaxFile - 1) +
+               " characters. Choose a shorter name or another folder.";
+    if ((request.Flags & OFN_PATHMUSTEXIST) != 0 && !fs::is_directory(folderOf(path), error))
+        return path + "\nThe folder does not exist. Check the path and try again.";
+    bool exists = fs::exists(path, error);
+    if (!save && (request.Flags & OFN_FILEMUSTEXIST) != 0 && !exists)
+        return path + "\nFile not found. Check the file name and try again.";
+    return {};
+}
+
+BOOL runFileDialog(OPENFILENAME* request, bool save) {
+    if (request == nullptr || request->lpstrFile == nullptr || request->nMaxFile == 0)
+        return FALSE;
+    FileDialogRecord record{
+        request->hwndOwner,
+        save,
+        parseFilters(request->lpstrFilter),
+        request->lpstrInitialDir != nullptr ? request->lpstrInitialDir : "",
+        std::string(request->lpstrFile, strnlen(request->lpstrFile, request->nMaxFile)),
+        request->lpstrDefExt != nullptr ? request->lpstrDefExt : "",
+        request->Flags};
+    for (;;) {
+        const FileDialogResponder& responder = fileDialogResponder();
+        std::optional<std::string> chosen =
+            responder ? responder(record) : askPerson(record, request->nFilterIndex);
+        if (!chosen || chosen->empty())
+            return FALSE;
+        std::string path = *chosen;
+        if (!record.defaultExtension.empty() && fileNameOf(path).find('.') == std::string::npos)
+            path += "." + record.defaultExtension;
+        if (std::string reason = refusal(*request, path, save); !reason.empty()) {
+            refuse(request->hwndOwner, reason, save);
+            continue;
+        }
+        std::error_code error;
+        if (save && (request->Flags & OFN_OVERWRITEPROMPT) != 0 &&
+            std::filesystem::exists(path, error)) {
+            std::string question = path + " already exists.\nDo you want to replace it?";
+            if (MessageBox(request->hwndOwner, question.c_str(), "Save As",
+                           MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
+                continue;
+        }
+        std::string name = fileNameOf(path);
+        std::memcpy(request->lpstrFile, path.c_str(), path.size() + 1);
+        if (request->lpstrFileTitle != nullptr)
+            std::memcpy(request->lpstrFileTitle, name.c_str(), name.size() + 1);
+        request->nFileOffset = static_cast<WORD>(path.size() - name.size());
+        std::size_t dot = name.rfind('.');
+        request->nFileExtension = static_cast<WORD>(
+            dot == std::string::npos ? path.size() : request->nFileOffset + dot + 1);
+        return TRUE;
+    }
+}
+
+} // namespace
+} // namespace platform
+
+BOOL GetOpenFileName(OPENFILENAME* request) {
+    return platform::runFileDialog(request, false);
+}
+BOOL GetSaveFileName(OPENFILENAME* request) {
+    return platform::runFileDialog(request, true);
+}

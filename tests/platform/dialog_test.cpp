@@ -1,0 +1,143 @@
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/resources.h"
+#include "window_access.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The geometry of the editor's main window: 204 x 40 units, 10-point "MS Sans Serif".
+const DialogControl mainControls[] = {
+    {ControlKind::Button, 3225, "", 3, 20, 10, 12, BS_RADIOBUTTON | WS_TABSTOP, nullptr},
+    {ControlKind::Button, 3240, "", 195, 20, 10, 12, BS_RADIOBUTTON, nullptr},
+    {ControlKind::Static, -1, "Part", 93, 14, 19, 9, SS_CENTER, nullptr},
+    {ControlKind::Static, -1, "16", 193, 31, 10, 8, SS_CENTER, nullptr},
+};
+const DialogTemplate mainTemplate{"Zandor!",
+                                  0,
+                                  0,
+                                  204,
+                                  40,
+                                  WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+                                  10,
+                                  "MS Sans Serif",
+                                  nullptr,
+                                  nullptr,
+                                  mainControls,
+                                  std::size(mainControls)};
+
+int mulDiv(int value, int numerator, int denominator) {
+    return (value * numerator + denominator / 2) / denominator;
+}
+
+TEST(DialogTest, TemplateGeometryComesOutInThePixelsOfTheFontsBaseUnits) {
+    HWND dialog = CreateDialogIndirectParam(nullptr, &mainTemplate, nullptr, nullptr, 0);
+    ASSERT_NE(dialog, nullptr);
+    QWidget* widget = widgetOf(dialog);
+    QFont font = widget->font();
+    EXPECT_EQ(font.pixelSize(), 13) << "10 points at 96 dots per inch";
+    EXPECT_NE(QFontInfo(font).family(), QString("MS Sans Serif"));
+    QFontMetrics metrics(font);
+    int baseX = metrics.averageCharWidth();
+    int baseY = metrics.height();
+
+    RECT client;
+    GetClientRect(dialog, &client);
+    EXPECT_EQ(client.right, mulDiv(204, baseX, 4));
+    EXPECT_EQ(client.bottom, mulDiv(40, baseY, 8));
+
+    struct Expected {
+        int index;
+        int x, y, cx, cy;
+    };
+    const Expected expected[] = {{0, 3, 20, 10, 12}, {1, 195, 20, 10, 12}, {2, 93, 14, 19, 9}};
+    std::vector<HWND> children = childrenOf(dialog);
+    ASSERT_EQ(children.size(), std::size(mainControls));
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.index);
+        QRect place = widgetOf(children[static_cast<std::size_t>(e.index)])->geometry();
+        EXPECT_EQ(place, QRect(mulDiv(e.x, baseX, 4), mulDiv(e.y, baseY, 8), mulDiv(e.cx, baseX, 4),
+                               mulDiv(e.cy, baseY, 8)));
+    }
+    RECT units{3, 20, 13, 32};
+    MapDialogRect(dialog, &units);
+    EXPECT_EQ(units.left, mulDiv(3, baseX, 4));
+    EXPECT_EQ(units.bottom, mulDiv(32, baseY, 8));
+    DestroyWindow(dialog);
+}
+
+const DialogControl toolbarControls[] = {
+    {ControlKind::Custom, 3224, "", 0, 0, 1, 1, 0, "Fixture_Class"},
+};
+const DialogTemplate toolbarTemplate{"Frame",
+                                     0,
+                                     0,
+                                     100,
+                                     30,
+                                     WS_CAPTION,
+                                     8,
+                                     "MS Sans Serif",
+                                     nullptr,
+                                     nullptr,
+                                     toolbarControls,
+                                     std::size(toolbarControls)};
+
+TEST(DialogTest, TemplateNamesAClassThatALoadedLibraryRegistered) {
+    EXPECT_EQ(CreateDialogIndirectParam(nullptr, &toolbarTemplate, nullptr, nullptr, 0), nullptr)
+        << "the class does not exist before the library is loaded";
+    HINSTANCE library = LoadLibrary("FixtLib.DLL");
+    ASSERT_NE(library, nullptr);
+    HWND dialog = CreateDialogIndirectParam(nullptr, &toolbarTemplate, nullptr, nullptr, 0);
+    ASSERT_NE(dialog, nullptr);
+    HWND toolbar = GetDlgItem(dialog, 3224);
+    ASSERT_NE(toolbar, nullptr);
+    EXPECT_EQ(GetWindowWord(toolbar, 0), 0x5A5A) << "created through the library's procedure";
+    EXPECT_EQ(GetParent(toolbar), dialog);
+    DestroyWindow(dialog);
+    FreeLibrary(library);
+}
+
+struct ModalRun {
+    LPARAM initParam = 0;
+    int commands = 0;
+};
+ModalRun modalRun;
+
+BOOL endingProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        modalRun.initParam = lParam;
+        PostMessage(dialog, WM_COMMAND, IDOK, 0);
+        return TRUE;
+    }
+    if (message == WM_COMMAND && wParam == IDOK) {
+        ++modalRun.commands;
+        EndDialog(dialog, 42);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+TEST(DialogTest, ModalDialogRunsItsOwnLoopAndReturnsTheEndResult) {
+    modalRun = {};
+    const DialogTemplate plain{"Modal", 10,     10,      80,      40,      WS_CAPTION,
+                               8,       "Helv", nullptr, nullptr, nullptr, 0};
+    EXPECT_EQ(DialogBoxIndirectParam(nullptr, &plain, nullptr, endingProc, 1234), 42);
+    EXPECT_EQ(modalRun.initParam, 1234);
+    EXPECT_EQ(modalRun.commands, 1);
+}
+
+TEST(DialogTest, TemplatesComeFromModuleResourcesByName) {
+    HWND dialog = CreateDialog(nullptr, "SmallDialog", nullptr, nullptr);
+    ASSERT_NE(dialog, nullptr);
+    char text[32];
+    GetDlgItemText(dialog, 100, text, sizeof text);
+    EXPECT_STREQ(text, "&Name");
+    EXPECT_EQ(CreateDialog(nullptr, "NoSuchDialog", nullptr, nullptr), nullptr);
+    DestroyWindow(dialog);
+}
+
+} // namespace
