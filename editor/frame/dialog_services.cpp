@@ -1,0 +1,66 @@
+#include "dialog_services.h"
+
+#include "frame_values.h"
+#include "platform/message_box.h"
+#include "platform/resources.h"
+#include "platform/system.h"
+#include "platform/window.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+namespace frame {
+
+void showMessage(MessageKind kind, UINT number) {
+    char text[1002] = {};
+    if (LoadString(hResLib, number, text, sizeof text) == 0) {
+        LoadString(hInstApp, number, text, sizeof text);
+    }
+    const UINT icon = kind == MessageKind::Error ? MB_ICONHAND : MB_ICONASTERISK;
+    MessageBox(nullptr, text, "Zandor!", icon | MB_OK | MB_TASKMODAL);
+    if (hwndPage) {
+        SetFocus(hwndPage);
+    }
+}
+
+void showDebugText(const char* format, ...) {
+    char text[1024];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    MessageBox(nullptr, text, "Debug", MB_ICONASTERISK | MB_OK | MB_TASKMODAL);
+}
+
+void placeWindow(HWND window, Placement placement) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    int x = 0;
+    int y = mainWindowBottom;
+    if (placement == Placement::ScreenCentre) {
+        x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+        y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+    }
+    MoveWindow(window, x, y, width, height, TRUE);
+}
+
+void disablePage() {
+    if (hwndPage) {
+        EnableWindow(hwndPage, FALSE);
+    }
+}
+
+void enablePage() {
+    if (hwndPage) {
+        EnableWindow(hwndPage, TRUE);
+    }
+}
+
+bool sameText(const char* first, const char* second) {
+    return first && second && *first && *second && std::strcmp(first, second) == 0;
+}
+
+} // namespace frame

@@ -1,0 +1,19 @@
+// The editor's resource table, read by the platform's module loader. Each subsystem
+// contributes its own rows.
+#include "platform/resources.h"
+#include "program_strings.h"
+
+namespace {
+
+std::vector<ResourceEntry> buildEntries() {
+    std::vector<ResourceEntry> entries = resources::programStringEntries();
+    return entries;
+}
+
+} // namespace
+
+extern "C" const ResourceTable* ModuleResources() {
+    static const std::vector<ResourceEntry> entries = buildEntries();
+    static const ResourceTable table{entries.data(), entries.size()};
+    return &table;
+}

@@ -1,0 +1,46 @@
+#include "program_strings.h"
+
+#include "gs/tone_list.h"
+
+#include <cstring>
+
+namespace resources {
+namespace {
+
+struct NumberedText {
+    int number;
+    const char* text;
+};
+
+constexpr NumberedText kMessages[] = {
+    {2000, "The file you selected is NOT a Zandor! data file"},
+    {2002, "Cannot reserve more than 24 total voices"},
+    {2008, "The file you selected is NOT a Zandor! Multi-Part file"},
+    {2018, "Too many Parts in the MPS file to fit into patch"},
+    {2020, "You cannot load a Multi-Part sound starting on a Rhythm Part"},
+    {2022, "MIDIEX File saved with file extension .SYX"},
+    {2026, "Invalid Starting Part"},
+    {2028, "File save error - cannot write .SCD file"},
+};
+
+ResourceEntry stringEntry(int number, const char* text) {
+    return {ResourceKind::String, number, nullptr, text, std::strlen(text)};
+}
+
+} // namespace
+
+std::vector<ResourceEntry> programStringEntries() {
+    std::vector<ResourceEntry> entries;
+    for (const NumberedText& message : kMessages) {
+        entries.push_back(stringEntry(message.number, message.text));
+    }
+    for (int i = 0; i < gs::kToneCount; ++i) {
+        entries.push_back(stringEntry(kFirstToneString + i, gs::kToneTexts[i]));
+    }
+    for (int i = 0; i < gs::kKitCount; ++i) {
+        entries.push_back(stringEntry(kFirstKitString + i, gs::kKitTexts[i]));
+    }
+    return entries;
+}
+
+} // namespace resources

@@ -1,0 +1,126 @@
+#include "frame/dialog_services.h"
+#include "frame/frame_values.h"
+#include "platform/dialogs.h"
+#include "platform/message_box.h"
+#include "platform/messages.h"
+#include "platform/resources.h"
+#include "platform/testing.h"
+#include "platform/window.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+void letWindowSystemRun() {
+    MSG message{};
+    PeekMessage(&message, nullptr, 0, 0, PM_NOREMOVE);
+}
+
+BOOL emptyProc(HWND, UINT, WPARAM, LPARAM) {
+    return FALSE;
+}
+
+const DialogControl kPageControls[] = {
+    {ControlKind::Edit, 100, "", 4, 4, 60, 12, WS_TABSTOP, nullptr},
+};
+const DialogTemplate kPage = {
+    "Page",          0,       0,       100,           40, WS_POPUP | WS_CAPTION, 8,
+    "MS Sans Serif", nullptr, nullptr, kPageControls, 1};
+
+class DialogServicesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        frame::hInstApp = GetModuleHandle(nullptr);
+        frame::hResLib = LoadLibrary("KZQMIDI.DLL");
+        ASSERT_NE(frame::hResLib, nullptr) << LastLibraryError();
+        SetMessageBoxResponder([this](const MessageBoxRecord& record) {
+            boxes.push_back(record);
+            return IDOK;
+        });
+    }
+    void TearDown() override {
+        SetMessageBoxResponder(nullptr);
+        SetScreenSizeForTesting(0, 0);
+        if (frame::hwndPage) {
+            DestroyWindow(frame::hwndPage);
+            frame::hwndPage = nullptr;
+        }
+        FreeLibrary(frame::hResLib);
+        frame::hResLib = nullptr;
+    }
+
+    std::vector<MessageBoxRecord> boxes;
+};
+
+TEST_F(DialogServicesTest, MessagesComeFromTheLibraryFirstThenTheProgram) {
+    frame::showMessage(frame::MessageKind::Error, 1048);
+    frame::showMessage(frame::MessageKind::Information, 2022);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, "One or more invalid directories--try again");
+    EXPECT_EQ(boxes[0].caption, "Zandor!");
+    EXPECT_EQ(boxes[0].owner, nullptr);
+    EXPECT_EQ(boxes[0].type, MB_ICONHAND | MB_OK | MB_TASKMODAL);
+    EXPECT_EQ(boxes[1].text, "MIDIEX File saved with file extension .SYX");
+    EXPECT_EQ(boxes[1].type, MB_ICONASTERISK | MB_OK | MB_TASKMODAL);
+}
+
+TEST_F(DialogServicesTest, InstrumentNamesAreProgramStrings) {
+    char text[64] = {};
+    EXPECT_GT(LoadString(frame::hInstApp, 4132, text, sizeof text), 0);
+    EXPECT_STREQ(text, "001-125  Telephone  2");
+    EXPECT_GT(LoadString(frame::hInstApp, 4509, text, sizeof text), 0);
+    EXPECT_STREQ(text, "000-128  CM-64/32L Set");
+}
+
+TEST_F(DialogServicesTest, FocusGoesBackToTheOpenPageAfterABox) {
+    frame::hwndPage = CreateDialogIndirectParam(frame::hInstApp, &kPage, nullptr, emptyProc, 0);
+    ASSERT_NE(frame::hwndPage, nullptr);
+    ShowWindow(frame::hwndPage, SW_SHOW);
+    SetActiveWindow(frame::hwndPage);
+    letWindowSystemRun();
+    SetFocus(GetDlgItem(frame::hwndPage, 100));
+    frame::showMessage(frame::MessageKind::Error, 2028);
+    letWindowSystemRun();
+    EXPECT_EQ(GetFocus(), frame::hwndPage);
+}
+
+TEST_F(DialogServicesTest, ModalDialogsAreCentredAndPagesSitBelowTheMainWindow) {
+    SetScreenSizeForTesting(640, 480);
+    frame::hwndPage = CreateDialogIndirectParam(frame::hInstApp, &kPage, nullptr, emptyProc, 0);
+    ASSERT_NE(frame::hwndPage, nullptr);
+    RECT rect{};
+    GetWindowRect(frame::hwndPage, &rect);
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    frame::placeWindow(frame::hwndPage, frame::Placement::ScreenCentre);
+    GetWindowRect(frame::hwndPage, &rect);
+    EXPECT_EQ(rect.left, (640 - width) / 2);
+    EXPECT_EQ(rect.top, (480 - height) / 2);
+    EXPECT_EQ(rect.right - rect.left, width) << "the window keeps its size";
+
+    frame::mainWindowBottom = 77;
+    frame::placeWindow(frame::hwndPage, frame::Placement::BelowMainWindow);
+    GetWindowRect(frame::hwndPage, &rect);
+    EXPECT_EQ(rect.left, 0);
+    EXPECT_EQ(rect.top, 77);
+}
+
+TEST_F(DialogServicesTest, PageIsDisabledAndEnabledAroundModalWork) {
+    frame::disablePage(); // no page: nothing to do
+    frame::hwndPage = CreateDialogIndirectParam(frame::hInstApp, &kPage, nullptr, emptyProc, 0);
+    frame::disablePage();
+    EXPECT_FALSE(IsWindowEnabled(frame::hwndPage));
+    frame::enablePage();
+    EXPECT_TRUE(IsWindowEnabled(frame::hwndPage));
+}
+
+TEST(SameText, ComparesNonEmptyTextsCaseSensitively) {
+    EXPECT_FALSE(frame::sameText("", ""));
+    EXPECT_FALSE(frame::sameText("Port 1", "port 1"));
+    EXPECT_FALSE(frame::sameText("Port 1", "Port 12"));
+    EXPECT_TRUE(frame::sameText("Port 1", "Port 1"));
+}
+
+} // namespace
