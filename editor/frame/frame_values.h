@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gs/patch_store.h"
+#include "gs/transmission.h"
 #include "gs/value_table.h"
 #include "platform/menus.h"
 #include "platform/types.h"
@@ -31,5 +32,7 @@ inline std::string szCurPatchFile = "UNTITLED";
 // The one patch of the program and the values the pages show.
 inline gs::PatchStore patchStore;
 inline gs::ValueTable valueTable{};
+// Where the patch engine sends its messages; set by the start-up.
+inline gs::Transmission* transmission = nullptr;
 
 } // namespace frame
