@@ -1,0 +1,21 @@
+#include "shut_down.h"
+
+#include "platform/messages.h"
+
+namespace frame {
+namespace {
+
+void closeAndQuit() {
+    // The MIDI library's close (ordinal 34) comes first here once its interface is bound.
+    PostQuitMessage(0);
+}
+
+} // namespace
+
+void shutDown() {
+    // Missing until the player lands: closeAndQuit goes through runWhenStopped, which stops a
+    // playing song and runs it on the stop notification. Nothing can play before then.
+    closeAndQuit();
+}
+
+} // namespace frame
