@@ -107,6 +107,18 @@ TEST_F(DialogServicesTest, ModalDialogsAreCentredAndPagesSitBelowTheMainWindow) 
     EXPECT_EQ(rect.top, 77);
 }
 
+TEST_F(DialogServicesTest, TwoHundredPixelDialogOnA640PixelScreenSitsAt220) {
+    SetScreenSizeForTesting(640, 480);
+    frame::hwndPage = CreateDialogIndirectParam(frame::hInstApp, &kPage, nullptr, emptyProc, 0);
+    ASSERT_NE(frame::hwndPage, nullptr);
+    MoveWindow(frame::hwndPage, 5, 5, 200, 100, TRUE);
+    frame::placeWindow(frame::hwndPage, frame::Placement::ScreenCentre);
+    RECT rect{};
+    GetWindowRect(frame::hwndPage, &rect);
+    EXPECT_EQ(rect.left, 220);
+    EXPECT_EQ(rect.top, 190);
+}
+
 TEST_F(DialogServicesTest, PageIsDisabledAndEnabledAroundModalWork) {
     frame::disablePage(); // no page: nothing to do
     frame::hwndPage = CreateDialogIndirectParam(frame::hInstApp, &kPage, nullptr, emptyProc, 0);
