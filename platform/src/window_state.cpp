@@ -152,7 +152,14 @@ BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) 
     QWidget* widget = platform::widgetOf(window);
     if (widget == nullptr)
         return FALSE;
-    widget->setGeometry(x, y, std::max(0, width), std::max(0, height));
+    if (widget->isWindow()) {
+        // A top-level window's size includes its frame, as GetWindowRect reports it.
+        QSize frame = widget->frameGeometry().size() - widget->geometry().size();
+        widget->move(x, y);
+        widget->resize(std::max(0, width - frame.width()), std::max(0, height - frame.height()));
+    } else {
+        widget->setGeometry(x, y, std::max(0, width), std::max(0, height));
+    }
     if (repaint != FALSE)
         widget->update();
     return TRUE;
