@@ -1,10 +1,13 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/resources.h"
+#include "platform/testing.h"
+#include "temp_folder.h"
 #include "window_access.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -97,6 +100,14 @@ TEST(DialogTest, TemplateNamesAClassThatALoadedLibraryRegistered) {
     ASSERT_NE(toolbar, nullptr);
     EXPECT_EQ(GetWindowWord(toolbar, 0), 0x5A5A) << "created through the library's procedure";
     EXPECT_EQ(GetParent(toolbar), dialog);
+
+    MoveWindow(toolbar, 0, 0, 6, 4, TRUE);
+    TempFolder folder;
+    ASSERT_TRUE(SaveWindowImage(toolbar, folder.file("toolbar.png").c_str()));
+    QImage image(QString::fromStdString(folder.file("toolbar.png")));
+    ASSERT_EQ(image.size(), QSize(6, 4));
+    EXPECT_EQ(image.pixelColor(1, 1), QColor(255, 0, 0)) << "the library painted its bitmap";
+    EXPECT_EQ(image.pixelColor(3, 2), QColor(192, 192, 192));
     DestroyWindow(dialog);
     FreeLibrary(library);
 }
