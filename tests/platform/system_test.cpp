@@ -62,6 +62,14 @@ TEST(SystemTest, SharedBlockCarriesACommandAndPackedParametersRoundTrip) {
     EXPECT_EQ(GlobalFree(block), nullptr);
 }
 
+TEST(SystemTest, LocalFoldersAreFixedDrives) {
+    TempFolder folder;
+    EXPECT_EQ(GetDriveType(folder.path().c_str()), DRIVE_FIXED);
+    EXPECT_EQ(GetDriveType((folder.path() + "/missing").c_str()), 0u);
+    UINT previous = SetErrorMode(SEM_NOOPENFILEERRORBOX);
+    EXPECT_EQ(SetErrorMode(previous), SEM_NOOPENFILEERRORBOX);
+}
+
 TEST(SystemTest, ScreenSizeForTests) {
     SetScreenSizeForTesting(640, 480);
     EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 640);
