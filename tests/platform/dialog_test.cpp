@@ -8,8 +8,10 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -148,6 +150,41 @@ TEST(DialogTest, TemplatesComeFromModuleResourcesByName) {
     GetDlgItemText(dialog, 100, text, sizeof text);
     EXPECT_STREQ(text, "&Name");
     EXPECT_EQ(CreateDialog(nullptr, "NoSuchDialog", nullptr, nullptr), nullptr);
+    DestroyWindow(dialog);
+}
+
+} // namespace
+
+namespace {
+
+std::vector<WPARAM> dialogCommands;
+
+BOOL commandRecorder(HWND, UINT message, WPARAM wParam, LPARAM) {
+    if (message == WM_COMMAND) {
+        dialogCommands.push_back(wParam);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+TEST(DialogTest, CloseBoxEscapeAndEnterBecomeTheDialogsCommands) {
+    const DialogControl buttons[] = {
+        {ControlKind::Button, 77, "&Go", 4, 4, 40, 14, BS_DEFPUSHBUTTON | WS_TABSTOP, nullptr},
+        {ControlKind::Edit, 78, "", 4, 20, 40, 12, WS_BORDER | WS_TABSTOP, nullptr},
+    };
+    const DialogTemplate keys{
+        "Keys", 0,      0,       60,      40,      WS_CAPTION | WS_SYSMENU | WS_VISIBLE,
+        8,      "Helv", nullptr, nullptr, buttons, std::size(buttons)};
+    dialogCommands.clear();
+    HWND dialog = CreateDialogIndirectParam(nullptr, &keys, nullptr, commandRecorder, 0);
+    ASSERT_NE(dialog, nullptr);
+    QWidget* edit = widgetOf(GetDlgItem(dialog, 78));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClick(edit, Qt::Key_Escape);
+    widgetOf(dialog)->close();
+    const std::vector<WPARAM> expected = {77, IDCANCEL, IDCANCEL};
+    EXPECT_EQ(dialogCommands, expected);
+    EXPECT_TRUE(IsWindow(dialog)) << "the dialog procedure decides when it ends";
     DestroyWindow(dialog);
 }
 
