@@ -66,7 +66,8 @@ HWND CreateWindow(const char* className, const char* windowName, DWORD style, in
                   void* createParams) {
     platform::connectQueueToEventLoop();
     platform::WindowClass windowClass;
-    if (!platform::findWindowClass(className, &windowClass))
+    // Dialog classes make their windows through the dialog functions only.
+    if (!platform::findWindowClass(className, &windowClass) || windowClass.makeWidget == nullptr)
         return nullptr;
     if ((style & WS_CHILD) != 0 && !platform::isLiveWindow(parent))
         return nullptr;

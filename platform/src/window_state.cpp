@@ -201,10 +201,24 @@ BOOL ScreenToClient(HWND window, POINT* point) {
     return TRUE;
 }
 
+// A dialog passes the focus on to the control that had it last, or to its first one.
 HWND SetFocus(HWND window) {
     HWND previous = GetFocus();
-    if (QWidget* widget = platform::widgetOf(window))
+    WindowObject* record = platform::windowRecord(window);
+    QWidget* widget = record != nullptr ? record->widget.data() : nullptr;
+    if (widget == nullptr)
+        return previous;
+    if (widget->isWindow())
+        widget->activateWindow();
+    if (record->dialog == nullptr) {
         widget->setFocus(Qt::OtherFocusReason);
+    } else if (QWidget* last = widget->focusWidget(); last != nullptr && last != widget) {
+        last->setFocus(Qt::OtherFocusReason);
+    } else if (QWidget* first = widget->nextInFocusChain(); first != nullptr && first != widget) {
+        first->setFocus(Qt::TabFocusReason);
+    } else {
+        widget->setFocus(Qt::OtherFocusReason);
+    }
     return previous;
 }
 

@@ -189,3 +189,26 @@ TEST(DialogTest, CloseBoxEscapeAndEnterBecomeTheDialogsCommands) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(DialogTest, FocusGivenToADialogGoesBackToItsLastControl) {
+    const DialogControl fields[] = {
+        {ControlKind::Edit, 1, "", 4, 4, 40, 12, WS_BORDER | WS_TABSTOP, nullptr},
+        {ControlKind::Edit, 2, "", 4, 20, 40, 12, WS_BORDER | WS_TABSTOP, nullptr},
+    };
+    const DialogTemplate page{"Page", 0,      0,       60,      40,     WS_CAPTION | WS_VISIBLE,
+                              8,      "Helv", nullptr, nullptr, fields, std::size(fields)};
+    HWND dialog = CreateDialogIndirectParam(nullptr, &page, nullptr, nullptr, 0);
+    ASSERT_NE(dialog, nullptr);
+    SetFocus(GetDlgItem(dialog, 2));
+    EXPECT_EQ(widgetOf(dialog)->focusWidget(), widgetOf(GetDlgItem(dialog, 2)));
+    SetFocus(dialog);
+    EXPECT_EQ(widgetOf(dialog)->focusWidget(), widgetOf(GetDlgItem(dialog, 2)));
+    EXPECT_EQ(
+        CreateWindow("#32770", "", WS_OVERLAPPED, 0, 0, 5, 5, nullptr, nullptr, nullptr, nullptr),
+        nullptr);
+    DestroyWindow(dialog);
+}
+
+} // namespace
