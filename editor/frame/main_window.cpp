@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "command_dispatch.h"
+#include "ctl3d.h"
 #include "frame_values.h"
 #include "kzqmidi/toolbar.h"
 #include "part_selector.h"
@@ -36,7 +37,7 @@ LRESULT command(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT sysColorChange(HWND, UINT, WPARAM, LPARAM) {
-    // CTL3D.DLL is not built yet; its colour-change call (ordinal 6) belongs here.
+    Ctl3dColorChange();
     return 1;
 }
 
@@ -132,6 +133,7 @@ bool createMainWindow() {
     if (hwndMain == nullptr) {
         return false;
     }
+    Ctl3dSubclassDlg(hwndMain, CTL3D_ALL);
     RECT rect{};
     GetWindowRect(hwndMain, &rect);
     mainWindowBottom = rect.bottom;
@@ -153,8 +155,9 @@ extern "C" LRESULT FRAMEWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM
         wParam < resources::kToolBarId + 100) {
         return selectPart(static_cast<int>(wParam - resources::kToolBarId));
     }
-    // WM_CTLCOLOR goes to CTL3D's brushes (ordinal 18) here once CTL3D.DLL is built; until
-    // then the default handling below colours the controls.
+    if (message == WM_CTLCOLOR) {
+        return reinterpret_cast<LRESULT>(Ctl3dCtlColorEx(message, wParam, lParam));
+    }
     for (const MessageRow& row : kMessageTable) {
         if (row.message == message) {
             return row.handler(window, message, wParam, lParam);

@@ -1,6 +1,7 @@
 #include "start_up.h"
 
 #include "configuration.h"
+#include "ctl3d.h"
 #include "dialog_services.h"
 #include "frame_values.h"
 #include "init_patch.h"
@@ -117,7 +118,8 @@ void freeApplication() {
 
 int WinMain(HINSTANCE instance, HINSTANCE previousInstance, const char*, int) {
     hInstApp = instance;
-    // CTL3D.DLL is not built yet; its registration (ordinals 12 and 16) belongs here.
+    Ctl3dRegister(hInstApp);
+    Ctl3dAutoSubclass(hInstApp);
     if (previousInstance == nullptr && !registerMainWindowClass()) {
         return 0;
     }
@@ -127,7 +129,7 @@ int WinMain(HINSTANCE instance, HINSTANCE previousInstance, const char*, int) {
     HACCEL accelerators = LoadAccelerators(hInstApp, "Accelerators");
     const int exitCode = runMessageLoop(accelerators);
     freeApplication();
-    // CTL3D's unregistration (ordinal 13) follows here.
+    Ctl3dUnregister(hInstApp);
     return exitCode;
 }
 

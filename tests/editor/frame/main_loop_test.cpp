@@ -59,18 +59,27 @@ TEST_F(EditorTest, PageKeysAndAcceleratorsWorkFromAnEditFieldOfThePage) {
 TEST_F(EditorTest, CtrlAboutShowsOnlyTheThankYouBox) {
     ASSERT_TRUE(startEditor());
     boxes.clear();
-    QWidget* mainWidget = widgetOf(frame::hwndMain);
+    // Control is held in the open page (with a key that has no command) while About arrives.
+    frame::hwndPage =
+        CreateDialogIndirectParam(frame::hInstApp, &kPage, frame::hwndMain, nullptr, 0);
+    QWidget* field = widgetOf(GetDlgItem(frame::hwndPage, 100));
+    widgetOf(frame::hwndPage)->activateWindow();
+    field->setFocus();
     QCoreApplication::postEvent(
-        mainWidget, new QKeyEvent(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier));
+        field, new QKeyEvent(QEvent::KeyPress, Qt::Key_B, Qt::ControlModifier, "\x02"));
+    // About is posted once the key has been taken from the queue.
     later([] {
-        PostMessage(frame::hwndMain, WM_COMMAND, 1826, 0);
-        exitLater();
+        later([] {
+            PostMessage(frame::hwndMain, WM_COMMAND, 1826, 0);
+            exitLater();
+        });
     });
     EXPECT_EQ(runLoop(), 0);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "Zandor!");
     EXPECT_EQ(boxes[0].type, MB_ICONEXCLAMATION | MB_OK | MB_TASKMODAL);
     EXPECT_NE(boxes[0].text.find("Thank you"), std::string::npos);
+    DestroyWindow(frame::hwndPage);
 }
 
 TEST_F(EditorTest, EntryPointRunsTheProgramUntilExit) {
