@@ -14,10 +14,9 @@ constexpr const char* kNoHelpYet =
     "more quickly than otherwise possible.  The next version will fully address these "
     "ease-of-use issues.";
 
-constexpr const char* kContact =
-    "Zandor! GS Editor/Librarian for Linux\n"
-    "Questions, problems and ideas are welcome in the project's issue tracker.\n"
-    "Please name the version shown in the About box and the tone module you use.";
+constexpr const char* kContact = "Zandor! GS Editor/Librarian for Linux\n"
+                                 "Questions and problems: the project's issue tracker.\n"
+                                 "Please name the version shown in the About box.";
 
 constexpr const char* kFamilyNote =
     "Exchanging data files with another program of the Zandor! family needs version 2.2 or "
