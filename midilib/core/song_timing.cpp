@@ -71,9 +71,12 @@ std::uint64_t SongTiming::tickAt(std::int64_t nanos) const {
     const Segment& s = *std::prev(after);
     std::uint64_t tick =
         s.tick + static_cast<std::uint64_t>((scaled - s.scaledStart) / s.microsPerQuarter);
-    // Rounding of the scaled time may overshoot by one tick.
+    // nanosAt rounds down, so the estimate can be a tick off either way.
     while (tick > 0 && nanosAt(tick) > nanos) {
         --tick;
+    }
+    while (nanosAt(tick + 1) <= nanos) {
+        ++tick;
     }
     return tick;
 }
