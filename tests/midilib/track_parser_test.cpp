@@ -52,7 +52,14 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"tempo 0", {0x00, 0xFF, 0x51, 0x03, 0x00, 0x00, 0x00}, TrackFault::ZeroTempo, 0},
         FaultCase{"meta type missing", {0x00, 0xFF}, TrackFault::TruncatedEvent, 0},
         FaultCase{"status in data", {0x00, 0x90, 0x3C, 0x90}, TrackFault::StatusInData, 0},
-        FaultCase{"realtime status", {0x00, 0xF8}, TrackFault::UnknownStatus, 0}));
+        FaultCase{"realtime status", {0x00, 0xF8}, TrackFault::UnknownStatus, 0}),
+    [](const ::testing::TestParamInfo<FaultCase>& info) {
+        std::string name = info.param.what;
+        for (char& c : name) {
+            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        }
+        return name;
+    });
 
 TEST(TrackParser, ReadsEventsWithTicksAndRunningStatus) {
     const Block block = {0x00, 0x90, 60,   100,  0x60, 62,   100,  0x81, 0x00, 60,
