@@ -12,7 +12,7 @@
 namespace midilib::test {
 
 struct Received {
-    double micros; // JACK time of arrival
+    double micros; // system time of arrival (jack_get_time)
     std::vector<std::uint8_t> bytes;
 };
 
