@@ -44,9 +44,9 @@ bool Engine::applyConfig(std::string_view text, const PortNames& saved) {
         return false;
     }
     thruOff(); // its ports may be gone from the new choice
+    releaseConnections();
     choice_ = choosePorts(*numbers, saved, text, catalog_.list());
     outputs_.assign(choice_.names.outputs.size(), nullptr);
-    input_.reset();
     thruPort_ = sysexPort_ = shortPort_ = 0;
     return true;
 }
@@ -81,14 +81,11 @@ bool Engine::ensureInput() {
     }
 }
 
-void Engine::releaseUnneeded() {
-    for (std::size_t i = 0; i < outputs_.size(); ++i) {
-        if (!open_ && !(thruOn_ && i == thruPort_)) {
-            outputs_[i].reset();
-        }
-    }
-    if (!open_ && !thruOn_) {
-        input_.reset();
+void Engine::releaseConnections() {
+    thru_.setTarget(nullptr);
+    input_.reset();
+    for (auto& output : outputs_) {
+        output.reset();
     }
 }
 
@@ -108,7 +105,6 @@ bool Engine::open(StopNotifier notifier) {
         ok = ensureOutput(i);
     }
     if (!ok || !ensureInput()) {
-        releaseUnneeded();
         return false;
     }
     open_ = true;
@@ -122,7 +118,6 @@ bool Engine::close() {
         return false;
     }
     open_ = false;
-    releaseUnneeded();
     return true;
 }
 
@@ -146,7 +141,6 @@ bool Engine::thruOn(int port) {
     }
     thruPort_ = static_cast<std::size_t>(port);
     if (!ensureOutput(thruPort_) || !ensureInput()) {
-        releaseUnneeded();
         return false;
     }
     thruOn_ = true;
@@ -157,7 +151,6 @@ bool Engine::thruOn(int port) {
 bool Engine::thruOff() {
     thru_.setTarget(nullptr);
     thruOn_ = false;
-    releaseUnneeded();
     return true;
 }
 
@@ -169,15 +162,11 @@ bool Engine::routeThru(int port) {
         thruPort_ = static_cast<std::size_t>(port);
         return true;
     }
-    const std::size_t previous = thruPort_;
     if (!ensureOutput(static_cast<std::size_t>(port))) {
         return false;
     }
     thruPort_ = static_cast<std::size_t>(port);
     thru_.setTarget(outputs_[thruPort_]);
-    if (previous != thruPort_) {
-        releaseUnneeded();
-    }
     return true;
 }
 
@@ -338,7 +327,7 @@ void Engine::shutdown() {
     }
     thruOff();
     open_ = false;
-    releaseUnneeded();
+    releaseConnections();
 }
 
 } // namespace midilib

@@ -1,6 +1,11 @@
 // The library's one state: the chosen ports, their routing, MIDI Thru, the song player and
 // the pending error. Called from one thread; the sequencer and the input port run on
 // their own.
+//
+// open() and close() say whether the caller may send. The system connections behind the
+// ports are made at the first open and kept until the configuration changes or shutdown:
+// an edit opens, sends one message and closes, and making a JACK connection for each one
+// would be slow and could lose the message at either end.
 #pragma once
 
 #include "core/error_store.h"
@@ -67,7 +72,7 @@ private:
     bool checkPort(int port);
     bool ensureOutput(std::size_t index);
     bool ensureInput();
-    void releaseUnneeded();
+    void releaseConnections();
     std::shared_ptr<OutputPort> routed(std::size_t index);
 
     PortCatalog catalog_;

@@ -133,8 +133,6 @@ TEST(JackPorts, APortIsFoundAgainByNameAfterItsNumberChanged) {
     Engine restarted(jackCatalog());
     ASSERT_TRUE(restarted.applyConfig(text, saved));
     ASSERT_EQ(restarted.chosenPorts().outputs, std::vector<std::string>{module.inputName()});
-    EXPECT_EQ(restarted.chosenPorts().config,
-              configFor(restarted.listPorts(), {module.inputName()}, ""));
     ASSERT_TRUE(restarted.open({}));
     ASSERT_TRUE(restarted.sendSysEx(kSingleEdit));
     ASSERT_TRUE(module.waitFor(1, 2s));

@@ -32,8 +32,10 @@ std::string configFor(const PortListing& listing, const std::vector<std::string>
 JackRig::JackRig() : engine(jackCatalog()) {}
 
 void JackRig::choose(const std::vector<std::string>& outputs, const std::string& input) {
+    // With the names beside the text, ports that other tests add in between cannot shift
+    // the choice.
     const std::string text = configFor(engine.listPorts(), outputs, input);
-    ASSERT_TRUE(engine.applyConfig(text, {})) << engine.errors().peek().text;
+    ASSERT_TRUE(engine.applyConfig(text, {text, outputs, input})) << engine.errors().peek().text;
     ASSERT_EQ(engine.chosenPorts().outputs, outputs);
     ASSERT_EQ(engine.chosenPorts().input, input);
 }
