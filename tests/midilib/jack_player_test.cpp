@@ -11,8 +11,8 @@ using namespace std::chrono_literals;
 
 const Block kTempo120 = {0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20};
 const Block kEnd = {0xFF, 0x2F, 0x00};
-// Two JACK periods and the scheduling of the test machine.
-constexpr double kToleranceMicros = 5000;
+// Two JACK periods of the test server (128 frames at 48 kHz) and the machine's scheduling.
+constexpr double kToleranceMicros = 6000;
 
 struct Player {
     JackPeer module{uniqueName("module")};
@@ -59,8 +59,9 @@ TEST(JackPlayer, ASongPlaysToItsEndOnTimeAndReportsItsEnd) {
     EXPECT_FALSE(player.rig.engine.playing());
     player.rig.engine.acknowledgeStop();
 
+    ASSERT_TRUE(player.module.waitFor(5, 1s)) << "the last note-off";
     const auto got = player.module.received();
-    ASSERT_EQ(got.size(), 4u);
+    ASSERT_EQ(got.size(), 5u);
     EXPECT_EQ(got[0].bytes, (Block{0x90, 60, 100}));
     EXPECT_EQ(got[1].bytes, (Block{0x80, 60, 0}));
     EXPECT_EQ(got[2].bytes,
@@ -71,7 +72,7 @@ TEST(JackPlayer, ASongPlaysToItsEndOnTimeAndReportsItsEnd) {
     for (std::size_t i = 1; i < 4; ++i) {
         EXPECT_NEAR(got[i].micros - got[0].micros, expected[i], kToleranceMicros) << i;
     }
-    ASSERT_TRUE(player.module.waitFor(5, 1s)) << "the last note-off";
+    EXPECT_EQ(got[4].bytes, (Block{0x80, 62, 0}));
 }
 
 TEST(JackPlayer, AStopOnRequestSilencesTheSongAndReportsWhereItStopped) {
