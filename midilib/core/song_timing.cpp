@@ -60,17 +60,18 @@ std::uint64_t SongTiming::tickAt(std::int64_t nanos) const {
         return 0;
     }
     const auto time = static_cast<unsigned __int128>(nanos);
+    std::uint64_t tick = 0;
     if (smpte_) {
-        return static_cast<std::uint64_t>(time * denominator_ / numerator_);
+        tick = static_cast<std::uint64_t>(time * denominator_ / numerator_);
+    } else {
+        // The segment holding the time: the last one that starts at or before it.
+        const unsigned __int128 scaled = time * ticksPerQuarter_ / 1000;
+        auto after = std::upper_bound(
+            segments_.begin(), segments_.end(), scaled,
+            [](unsigned __int128 t, const Segment& s) { return t < s.scaledStart; });
+        const Segment& s = *std::prev(after);
+        tick = s.tick + static_cast<std::uint64_t>((scaled - s.scaledStart) / s.microsPerQuarter);
     }
-    // The segment holding the time: the last one that starts at or before it.
-    const unsigned __int128 scaled = time * ticksPerQuarter_ / 1000;
-    auto after =
-        std::upper_bound(segments_.begin(), segments_.end(), scaled,
-                         [](unsigned __int128 t, const Segment& s) { return t < s.scaledStart; });
-    const Segment& s = *std::prev(after);
-    std::uint64_t tick =
-        s.tick + static_cast<std::uint64_t>((scaled - s.scaledStart) / s.microsPerQuarter);
     // nanosAt rounds down, so the estimate can be a tick off either way.
     while (tick > 0 && nanosAt(tick) > nanos) {
         --tick;

@@ -54,6 +54,10 @@ TEST(SongTiming, SmpteDivisions) {
         EXPECT_EQ(timing->nanosAt(c.tick), c.nanos) << c.division;
         EXPECT_EQ(timing->tickAt(c.nanos), c.tick) << c.division;
     }
+    // Found by the fuzzer: the time of a tick, rounded down, must still give that tick.
+    auto odd = SongTiming::fromDivision(0xE7FF, {});
+    ASSERT_TRUE(odd);
+    EXPECT_EQ(odd->tickAt(odd->nanosAt(1)), 1u);
     EXPECT_FALSE(SongTiming::fromDivision(0xE700, {})) << "0 ticks a frame";
     EXPECT_FALSE(SongTiming::fromDivision(0xE60A, {})) << "26 frames a second";
     EXPECT_FALSE(SongTiming::fromDivision(0, {}));
