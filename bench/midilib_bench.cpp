@@ -152,6 +152,11 @@ void sequencerLateness() {
             late.push_back(std::chrono::duration<double, std::micro>(stamps[i] - due).count());
         }
         all.insert(all.end(), late.begin(), late.end());
+        if (loop % 25 == 0 || loop == kLoops - 1) {
+            const Stats s = statsOf(late);
+            std::printf("  loop %3d: p50 %6.1f us  p99 %6.1f us  max %7.1f us\n", loop + 1, s.p50,
+                        s.p99, s.max);
+        }
         if (loop == 0) {
             first = late;
             std::printf("song: %zu events over %.3f s per loop, %d loops\n", events.size(),
@@ -256,14 +261,13 @@ void jackFigures() {
     rig.choose({module.inputName()}, keyboard.outputName());
     rig.open();
     rig.engine.thruOn(0);
-    std::vector<double> sentAt;
     for (int i = 0; i < 500; ++i) {
-        sentAt.push_back(keyboard.nowMicros());
         keyboard.send({0x90, static_cast<std::uint8_t>(i % 128), 100});
         std::this_thread::sleep_for(3ms);
     }
     module.waitFor(500, 2s);
     const auto got = module.received();
+    const auto sentAt = keyboard.sentMicros();
     rig.engine.thruOff();
     std::vector<double> latency;
     for (std::size_t i = 0; i < got.size() && i < sentAt.size(); ++i) {

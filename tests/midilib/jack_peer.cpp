@@ -43,6 +43,11 @@ std::vector<Received> JackPeer::received() {
     return received_;
 }
 
+std::vector<double> JackPeer::sentMicros() {
+    std::lock_guard lock(mutex_);
+    return sent_;
+}
+
 bool JackPeer::waitFor(std::size_t count, std::chrono::milliseconds timeout) {
     const auto until = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < until) {
@@ -52,10 +57,6 @@ bool JackPeer::waitFor(std::size_t count, std::chrono::milliseconds timeout) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return received().size() >= count;
-}
-
-double JackPeer::nowMicros() const {
-    return jack_frame_time(client_) * 1e6 / rate_;
 }
 
 int JackPeer::process(jack_nframes_t frames, void* arg) {
@@ -77,6 +78,7 @@ int JackPeer::process(jack_nframes_t frames, void* arg) {
     }
     for (const auto& message : self->outgoing_) {
         jack_midi_event_write(out, 0, message.data(), message.size());
+        self->sent_.push_back(cycleMicros);
     }
     self->outgoing_.clear();
     return 0;

@@ -28,9 +28,10 @@ public:
     // Goes out at the start of the next cycle.
     void send(std::vector<std::uint8_t> message);
     std::vector<Received> received();
+    // When each message given to send() went out, on the clock of Received::micros.
+    std::vector<double> sentMicros();
     // True once at least count messages have arrived.
     bool waitFor(std::size_t count, std::chrono::milliseconds timeout);
-    double nowMicros() const;
 
 private:
     static int process(jack_nframes_t frames, void* self);
@@ -42,6 +43,7 @@ private:
     std::mutex mutex_;
     std::vector<Received> received_;
     std::vector<std::vector<std::uint8_t>> outgoing_;
+    std::vector<double> sent_;
 };
 
 // A name no other test process uses on the same server.
