@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <thread>
+#include <unistd.h>
 
 namespace midilib {
 
@@ -28,7 +29,15 @@ template <typename Endpoint> std::vector<std::string> namesOf(Endpoint& endpoint
     return names;
 }
 
+// Without the sequencer device RtMidi and alsa-lib would print their failure every time.
+bool systemPresent(RtMidi::Api api) {
+    return api != RtMidi::LINUX_ALSA || ::access("/dev/snd/seq", R_OK | W_OK) == 0;
+}
+
 template <typename Endpoint> std::vector<std::string> listPorts(RtMidi::Api api) {
+    if (!systemPresent(api)) {
+        return {};
+    }
     try {
         Endpoint endpoint(api, kClientName);
         std::string ignored;

@@ -19,6 +19,8 @@ constexpr WORD kMergedTracksMode = 3;
 
 std::unique_ptr<midilib::Engine> engineInstance;
 
+// The order of the sources is the order of the port numbers in the configuration text. The
+// built-in synthesizer joins as one more PortSource before the capture port.
 midilib::PortCatalog makeCatalog() {
     midilib::PortCatalog catalog;
     catalog.addSource(std::make_unique<midilib::RtMidiSource>(RtMidi::LINUX_ALSA));

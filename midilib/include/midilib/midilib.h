@@ -9,6 +9,9 @@
 //                  position in ticks where it stopped.
 // The library never posts WM_USER + 108.
 //
+// Ordinal 11, the "MIDI Configure" dialog, is built on the platform's dialogs and is not
+// part of this version yet.
+//
 // Ports: the ALSA sequencer's and JACK's MIDI ports, named as the system names them, and
 // "Capture to File" while a capture file is named: by the environment variable
 // ZANDOR_MIDI_CAPTURE, or else by the key CaptureFile of the section "MIDI Lib" of
