@@ -1,5 +1,6 @@
 #include "core/engine.h"
 
+#include <algorithm>
 #include <thread>
 
 namespace midilib {
@@ -14,6 +15,10 @@ std::size_t shortMessageLength(std::uint8_t status) {
         return 2;
     }
     return 3;
+}
+
+bool contains(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 std::string quoted(const std::string& name) {
@@ -99,6 +104,21 @@ bool Engine::open(StopNotifier notifier) {
                                            "configured ports is available. Choose one in MIDI "
                                            "Configure.");
         return false;
+    }
+    // A connection kept from an earlier open is dropped when its port has gone, so that
+    // the open reports it instead of sending into nothing.
+    const PortListing listing = catalog_.list();
+    for (std::size_t i = 0; i < outputs_.size(); ++i) {
+        if (outputs_[i] && !contains(listing.outputs, choice_.names.outputs[i])) {
+            if (thruOn_ && i == thruPort_) {
+                thruOff();
+            }
+            outputs_[i].reset();
+        }
+    }
+    if (input_ && !contains(listing.inputs, choice_.names.input)) {
+        thruOff();
+        input_.reset();
     }
     bool ok = true;
     for (std::size_t i = 0; ok && i < outputs_.size(); ++i) {

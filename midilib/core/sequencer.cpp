@@ -1,11 +1,16 @@
 #include "core/sequencer.h"
 
 #include <algorithm>
+#include <pthread.h>
+#include <sched.h>
 #include <sys/prctl.h>
 
 namespace midilib {
 
 namespace {
+
+// Below JACK's own real-time threads (which default to 70 and above).
+constexpr int kRealTimePriority = 20;
 
 bool setsUpChannel(Bytes message) {
     const std::uint8_t kind = message[0] & 0xF0;
@@ -66,8 +71,12 @@ std::uint64_t Sequencer::positionNow() const {
 }
 
 void Sequencer::run() {
-    // The default timer slack of 50 us would be the larger part of every event's lateness.
+    // The default timer slack of 50 us would be the larger part of every event's lateness,
+    // and a busy desktop delays an ordinary thread's wake-ups by milliseconds. Real-time
+    // scheduling is taken when the system grants it; the thread sleeps between events.
     prctl(PR_SET_TIMERSLACK, 1UL);
+    const sched_param priority{kRealTimePriority};
+    pthread_setschedparam(pthread_self(), SCHED_FIFO, &priority);
     const auto& events = song_.events;
     auto next = events.begin();
     for (; next != events.end() && next->tick < startTick_; ++next) {

@@ -118,6 +118,20 @@ TEST(JackPorts, AFailedOpenLeavesTheReasonAndSendsNothing) {
     EXPECT_TRUE(kept.received().empty());
 }
 
+TEST(JackPorts, APortThatWentAwayAfterAnEarlierOpenFailsTheNextOpen) {
+    auto module = std::make_unique<JackPeer>(uniqueName("module"));
+    const std::string name = module->inputName();
+    JackRig rig;
+    rig.choose({name});
+    ASSERT_TRUE(rig.open());
+    ASSERT_TRUE(rig.engine.close());
+    module.reset();
+    EXPECT_FALSE(rig.open());
+    const PendingError error = rig.engine.errors().take();
+    EXPECT_EQ(error.code, ErrorCode::PortOpenFailed);
+    EXPECT_NE(error.text.find(name), std::string::npos) << error.text;
+}
+
 TEST(JackPorts, APortIsFoundAgainByNameAfterItsNumberChanged) {
     auto before = std::make_unique<JackPeer>(uniqueName("before"));
     JackPeer module(uniqueName("module"));
