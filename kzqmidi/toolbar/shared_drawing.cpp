@@ -33,10 +33,14 @@ bool followSystemColours(SharedDrawing& shared, ToolBarState& state, const Syste
         return false;
     shared.ditherColours = now;
     shared.dither = DitherPattern{colours.buttonFace, colours.buttonHighlight};
+    dropResourceStrips(state);
+    return true;
+}
+
+void dropResourceStrips(ToolBarState& state) {
     for (ToolBitmap& strip : state.bitmaps)
         if (strip.source.instance != nullptr)
             strip.built.reset();
-    return true;
 }
 
 ButtonColours buttonColours(const SharedDrawing& shared, const SystemColours& colours) {

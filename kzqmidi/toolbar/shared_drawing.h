@@ -29,6 +29,9 @@ void releaseDrawing(SharedDrawing& shared);
 // again in the new colours. True when the colours had changed.
 bool followSystemColours(SharedDrawing& shared, ToolBarState& state, const SystemColours& colours);
 
+// Strips built from resources are built again at their next use; the caller's stay.
+void dropResourceStrips(ToolBarState& state);
+
 ButtonColours buttonColours(const SharedDrawing& shared, const SystemColours& colours);
 
 } // namespace kzqmidi
