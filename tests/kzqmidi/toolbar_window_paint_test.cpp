@@ -173,6 +173,9 @@ TEST_F(ToolBarPaintTest, EditorToolbarPicture) {
     };
     EXPECT_GT(textPixels(newLeft), 0);
     EXPECT_EQ(textPixels(saveLeft), 0) << "a disabled picture is etched in highlight and shadow";
+    // An enlarged copy for looking at the pixels.
+    EXPECT_TRUE(shown.scaled(shown.size() * 4)
+                    .save(QString(KZQMIDI_PICTURES_DIR) + "/toolbar-window-x4.png", "PNG"));
     const QImage frameImage = shownImage(frame, "toolbar-window-frame.png");
     EXPECT_FALSE(frameImage.isNull());
 }
