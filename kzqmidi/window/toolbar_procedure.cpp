@@ -86,7 +86,6 @@ LRESULT onPaint(const Call& call) {
 
 LRESULT onSysColorChange(const Call& call) {
     followSystemColours(sharedDrawing, call.state, currentSystemColours());
-    dropResourceStrips(call.state);
     InvalidateRect(call.window, nullptr, TRUE);
     return 0;
 }
