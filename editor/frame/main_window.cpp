@@ -4,6 +4,7 @@
 #include "ctl3d.h"
 #include "frame_values.h"
 #include "kzqmidi/toolbar.h"
+#include "midilib/midilib.h"
 #include "part_selector.h"
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
@@ -60,8 +61,8 @@ LRESULT playbackStopped(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     return DefDlgProc(window, message, wParam, lParam);
 }
 
-LRESULT midiLibraryNotice(HWND, UINT, WPARAM, LPARAM) {
-    // Handed back to the MIDI library (ordinal 31) once its interface is bound.
+LRESULT midiLibraryNotice(HWND, UINT, WPARAM wParam, LPARAM lParam) {
+    MidiLib_Ordinal31(wParam, lParam);
     return 1;
 }
 

@@ -1,12 +1,13 @@
 #include "shut_down.h"
 
+#include "midilib/midilib.h"
 #include "platform/messages.h"
 
 namespace frame {
 namespace {
 
 void closeAndQuit() {
-    // The MIDI library's close (ordinal 34) comes first here once its interface is bound.
+    MidiLib_Ordinal34();
     PostQuitMessage(0);
 }
 

@@ -6,6 +6,7 @@
 #include "frame_values.h"
 #include "init_patch.h"
 #include "main_window.h"
+#include "midilib/midilib.h"
 #include "page_keys.h"
 #include "platform/dialogs.h"
 #include "platform/resources.h"
@@ -57,7 +58,8 @@ void fatalError(const char* text) {
         FreeLibrary(hResLib);
         hResLib = nullptr;
     }
-    // The MIDI library is told to close (ordinal 34) here once its interface is bound.
+    // Even when MIDI was never opened.
+    MidiLib_Ordinal34();
     char message[256];
     std::snprintf(message, sizeof message, "Fatal error -- %s -- terminating", text);
     FatalAppExit(0, message);
