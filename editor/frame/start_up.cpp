@@ -15,17 +15,19 @@
 #include <cstdio>
 #include <cstring>
 #include <span>
+#include <vector>
 
 namespace frame {
 namespace {
 
 constexpr UINT kBadDirectories = 1046;
-constexpr int kModuleNameSize = 126;
+// Room for any Linux path: a shortened module name would name another directory.
+constexpr int kModuleNameSize = 4096;
 
 void takeProgramDirectory() {
-    char path[kModuleNameSize + 1] = {};
-    GetModuleFileName(nullptr, path, kModuleNameSize);
-    std::string directory = path;
+    std::vector<char> path(kModuleNameSize, '\0');
+    GetModuleFileName(nullptr, path.data(), kModuleNameSize);
+    std::string directory = path.data();
     const std::size_t separator = directory.rfind('/');
     directory.resize(separator == std::string::npos ? 0 : separator);
     // The root's files live in "/", which has no shorter form.
