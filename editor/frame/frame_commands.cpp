@@ -20,7 +20,7 @@ constexpr const char* kThankYou =
 
 LRESULT exitCommand(HWND, UINT, WPARAM, WORD, WORD) {
     // The unsaved-changes question (askSaveChanges, whose Cancel stops the exit) comes
-    // first once the file commands land.
+    // first once the file commands are built.
     SendMessage(hwndMain, WM_DESTROY, 0, 0);
     return 0;
 }
@@ -35,7 +35,7 @@ LRESULT aboutCommand(HWND, UINT, WPARAM, WORD, WORD) {
         return 1;
     }
     // The About box (showAboutBox) and, after it, the re-send of the patch when the MIDI
-    // output is usable come with the MIDI issue.
+    // output is usable come with the MIDI set-up.
     showDebugText("Not yet available");
     return 1;
 }

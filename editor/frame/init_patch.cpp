@@ -18,7 +18,7 @@ bool initPatch() {
     gs::PatchOpIo io;
     gs::patchOp(patchStore, gs::PatchOp::ResetToDefaults, gs::kAllParams, 0, io);
     // New sends the whole patch to the module; both commands work once the editor pages and
-    // the file commands land, and until then say so through the dispatcher.
+    // the file commands are built, and until then say so through the dispatcher.
     SendMessage(hwndMain, WM_COMMAND, kBasicPartSettings1, 0);
     SendMessage(hwndMain, WM_COMMAND, kNewPatch, 0);
     return true;

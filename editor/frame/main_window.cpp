@@ -56,7 +56,7 @@ LRESULT destroy(HWND, UINT, WPARAM, LPARAM) {
 }
 
 LRESULT playbackStopped(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    // The player's onPlaybackStopped takes this notification once the player lands; until
+    // The player's onPlaybackStopped takes this notification once the player is built; until
     // then no song can play, so none can stop.
     return DefDlgProc(window, message, wParam, lParam);
 }

@@ -25,7 +25,7 @@ LRESULT selectPart(int part) {
     CheckRadioButton(hwndMain, resources::kFirstPartButtonId, resources::kLastPartButtonId,
                      resources::kToolBarId + part);
     gs::loadValueTable(patchStore, valueTable, block);
-    // Missing until the editor pages land: when the Part type (value 71) changed between
+    // Missing until the editor pages are built: when the Part type (value 71) changed between
     // normal and rhythm while a Basic Part Settings page is open, its instrument list 4374
     // is refilled (fillInstrumentList); then refreshPage shows the new Part.
     return 1;

@@ -14,7 +14,7 @@ void closeAndQuit() {
 } // namespace
 
 void shutDown() {
-    // Missing until the player lands: closeAndQuit goes through runWhenStopped, which stops a
+    // Missing until the player is built: closeAndQuit goes through runWhenStopped, which stops a
     // playing song and runs it on the stop notification. Nothing can play before then.
     closeAndQuit();
 }

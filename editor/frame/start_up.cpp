@@ -86,7 +86,7 @@ bool initApplication() {
     readPortNames();
     readDirectories();
     writeDirectories();
-    // Missing until the MIDI issue lands, in this place and order: setupMidi (its message
+    // Missing until the MIDI set-up is built, in this place and order: setupMidi (its message
     // number is held back), showAboutBox with the fanfare, then that held-back message.
     if (!checkDirectories(fileDirectories, szProgramDir)) {
         showMessage(MessageKind::Error, kBadDirectories);

@@ -15,7 +15,7 @@ constexpr const char* kNoHelpYet =
     "ease-of-use issues.";
 
 constexpr const char* kContact = "Zandor! GS Editor/Librarian for Linux\n"
-                                 "Questions and problems: the project's issue tracker.\n"
+                                 "Questions and problems: see the README that came with it.\n"
                                  "Please name the version shown in the About box.";
 
 constexpr const char* kFamilyNote =

@@ -1,4 +1,4 @@
-// Pictures of the resource library drawn into a dialog, and the toolbar helpers, on the real
+// Pictures of the resource library drawn into a dialog, and the toolbar button calls, on the real
 // library.
 #include "editor_fixture.h"
 #include "frame/resource_picture.h"
@@ -46,7 +46,7 @@ TEST_F(EditorTest, PictureIsDrawnPixelForPixelAtItsPlace) {
     DestroyWindow(dialog);
 }
 
-TEST_F(EditorTest, ToolbarHelpersSetTheButtonsOfTheirCommands) {
+TEST_F(EditorTest, ToolbarCallsSetTheButtonsOfTheirCommands) {
     ASSERT_TRUE(startEditor());
     const auto enabled = [](WPARAM command) {
         return SendMessage(frame::hwndToolBar, TOOLBAR_ISENABLED, command, 0) != 0;
