@@ -104,3 +104,26 @@ TEST_F(EditorTest, EntryPointRunsTheProgramUntilExit) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EditorTest, CtrlSDoesNothingWhileSaveIsGrayed) {
+    ASSERT_TRUE(startEditor());
+    boxes.clear();
+    QWidget* button = widgetOf(GetDlgItem(frame::hwndMain, 3225));
+    widgetOf(frame::hwndMain)->activateWindow();
+    button->setFocus();
+    press(button, Qt::Key_S, Qt::ControlModifier, "\x13");
+    later([button] {
+        later([button] {
+            frame::patchDirty = true;
+            press(button, Qt::Key_S, Qt::ControlModifier, "\x13");
+            exitLater();
+        });
+    });
+    EXPECT_EQ(runLoop(), 0);
+    // Only the second, with a changed patch, reaches Save, which is not built yet.
+    EXPECT_EQ(boxTexts(), (std::vector<std::string>{"Not yet available"}));
+}
+
+} // namespace
