@@ -1,5 +1,6 @@
 // The editor's resource table, read by the platform's module loader. Each subsystem
 // contributes its own rows.
+#include "pages/page_templates.h"
 #include "platform/resources.h"
 #include "program_strings.h"
 
@@ -7,6 +8,8 @@ namespace {
 
 std::vector<ResourceEntry> buildEntries() {
     std::vector<ResourceEntry> entries = resources::programStringEntries();
+    const std::vector<ResourceEntry> pageEntries = pages::pageResourceEntries();
+    entries.insert(entries.end(), pageEntries.begin(), pageEntries.end());
     return entries;
 }
 
