@@ -32,8 +32,8 @@ struct ListTexts {
 };
 
 const ListTexts kListTexts[] = {
-    {30, gs::kReverbMacroTexts},   {38, gs::kChorusMacroTexts}, {52, gs::kReceiveChannelTexts},
-    {69, gs::kMonoPolyTexts},      {70, gs::kAssignModeTexts},
+    {30, gs::kReverbMacroTexts}, {38, gs::kChorusMacroTexts}, {52, gs::kReceiveChannelTexts},
+    {69, gs::kMonoPolyTexts},    {70, gs::kAssignModeTexts},
 };
 
 std::span<const int> openPageNumbers() {

@@ -67,8 +67,8 @@ void SendProgress::showCount() {
     if (titled_ == nullptr) {
         return;
     }
-    const std::string text = title_ + " - sending patch " + std::to_string(sent_) + " of " +
-                             std::to_string(total_);
+    const std::string text =
+        title_ + " - sending patch " + std::to_string(sent_) + " of " + std::to_string(total_);
     SetWindowText(titled_, text.c_str());
 }
 

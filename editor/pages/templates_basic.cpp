@@ -20,8 +20,8 @@ constexpr BarRow left(int number, const char* label, int y, int labelWidth) {
     return {number, label, {5, y}, labelWidth, {57, y}, {80, y}, 83, {80, y + 10}, {144, y + 10}};
 }
 constexpr BarRow right(int number, const char* label, int y, int labelWidth) {
-    return {number,          label,    {195, y},         labelWidth,      {247, y},
-            {270, y},        83,       {270, y + 10},    {334, y + 10}};
+    return {number,   label, {195, y},      labelWidth,   {247, y},
+            {270, y}, 83,    {270, y + 10}, {334, y + 10}};
 }
 
 constexpr ListRow kReverbMacro = {30, "Reverb Macro", {5, 10}, 70, {68, 8}, 96, 77};
@@ -40,22 +40,22 @@ constexpr ListRow kInstrument = {50, "Instrument", {5, 10}, 70, {55, 8}, 109, 19
 constexpr ListRow kMidiChannel = {52, "MIDI Channel", {195, 10}, 70, {255, 8}, 99, 150};
 
 constexpr BarRow kBasic1Rows[] = {
-    left(74, "Part Level", 37, 43),      left(77, "Part Panpot", 64, 43),
-    left(82, "Chorus Send", 91, 43),     left(83, "Reverb Send", 118, 43),
-    left(72, "Key Shift", 145, 72),      left(73, "Pitch Fine Tune", 172, 72),
-    right(78, "KeyRange Lo", 37, 72),    right(79, "KeyRange Hi", 64, 72),
-    right(123, "Pitch Bend", 91, 43),    right(116, "Mod Depth", 118, 43),
-    right(75, "Vel S Depth", 145, 43),   right(76, "Vel S Offset", 172, 43),
+    left(74, "Part Level", 37, 43),    left(77, "Part Panpot", 64, 43),
+    left(82, "Chorus Send", 91, 43),   left(83, "Reverb Send", 118, 43),
+    left(72, "Key Shift", 145, 72),    left(73, "Pitch Fine Tune", 172, 72),
+    right(78, "KeyRange Lo", 37, 72),  right(79, "KeyRange Hi", 64, 72),
+    right(123, "Pitch Bend", 91, 43),  right(116, "Mod Depth", 118, 43),
+    right(75, "Vel S Depth", 145, 43), right(76, "Vel S Offset", 172, 43),
 };
 
 constexpr ListRow kMonoPoly = {69, "Mono/Poly", {5, 37}, 43, {105, 36}, 59, 30};
 constexpr ListRow kAssignMode = {70, "Assign Mode", {5, 64}, 43, {85, 64}, 79, 36};
 constexpr BarRow kBasic2Rows[] = {
-    left(84, "Vibrato Rate", 91, 43),    left(85, "Vibrato Depth", 118, 72),
-    left(91, "Vibrato Delay", 145, 72),  left(86, "Cutoff Freq", 172, 72),
-    right(87, "Resonance", 37, 43),      right(88, "Attack Time", 64, 43),
-    right(89, "Decay Time", 91, 43),     right(90, "Release Time", 118, 72),
-    right(75, "Vel S Depth", 145, 43),   right(76, "Vel S Offset", 172, 43),
+    left(84, "Vibrato Rate", 91, 43),   left(85, "Vibrato Depth", 118, 72),
+    left(91, "Vibrato Delay", 145, 72), left(86, "Cutoff Freq", 172, 72),
+    right(87, "Resonance", 37, 43),     right(88, "Attack Time", 64, 43),
+    right(89, "Decay Time", 91, 43),    right(90, "Release Time", 118, 72),
+    right(75, "Vel S Depth", 145, 43),  right(76, "Vel S Offset", 172, 43),
 };
 
 constexpr auto makeMaster() {

@@ -9,12 +9,15 @@ namespace {
 using namespace layout;
 
 constexpr int kDestinationCount = 11;
-constexpr int kDestinationX[kDestinationCount] = {56, 96, 118, 142, 158, 174,
+constexpr int kDestinationX[kDestinationCount] = {56,  96,  118, 142, 158, 174,
                                                   190, 214, 230, 246, 262};
 constexpr int kMatrixBarWidth = 9;
 constexpr int kMatrixBarHeight = 58;
 constexpr int kMatrixLabelWidth = 12;
 constexpr int kGroupStep = 100;
+// Three digits of the platform's face need a little more than 11 units; the right-aligned
+// "127" texts keep their right edge and grow to the left.
+constexpr int kDigitRoom = 3;
 
 constexpr int matrixNumber(int source, int destination) {
     return 112 + 11 * source + destination;
@@ -29,7 +32,7 @@ constexpr void addGroup(ControlTable<N>& table, const char* title, int source, i
     table.add(groupBox(title, 3, top, 284, 98));
     table.add(text("24", 42, top + 25, 11, 8, SS_RIGHT));
     table.add(text("-24", 42, top + 76, 11, 8, SS_RIGHT));
-    table.add(text("127", 84, top + 25, 11, 8, SS_RIGHT));
+    table.add(text("127", 84 - kDigitRoom, top + 25, 11 + kDigitRoom, 8, SS_RIGHT));
     table.add(text("0", 84, top + 76, 9, 8, SS_RIGHT));
     table.add(text("Pitch", 40, top + 15, 40, 8, SS_CENTER));
     table.add(text("TVF", 76, top + 7, 50, 8, SS_CENTER));
@@ -40,8 +43,8 @@ constexpr void addGroup(ControlTable<N>& table, const char* title, int source, i
     table.add(text("RC   PD  TVF TVA", 209, top + 15, 70, 8, SS_CENTER));
     for (int d = 0; d < kDestinationCount; ++d) {
         const int number = matrixNumber(source, d);
-        table.add(bar(number, kDestinationX[d], top + 25, kMatrixBarWidth, kMatrixBarHeight,
-                      SBS_VERT));
+        table.add(
+            bar(number, kDestinationX[d], top + 25, kMatrixBarWidth, kMatrixBarHeight, SBS_VERT));
         table.add(labelledText(gs::valueLabelId(number), kDestinationX[d], top + 87,
                                kMatrixLabelWidth, 8, SS_CENTER));
     }
@@ -50,10 +53,10 @@ constexpr void addGroup(ControlTable<N>& table, const char* title, int source, i
 template <std::size_t N>
 constexpr void addControllerNumber(ControlTable<N>& table, int number, int top) {
     table.add(bar(number, 18, top + 25, kMatrixBarWidth, kMatrixBarHeight, SBS_VERT));
-    table.add(labelledText(gs::valueLabelId(number), 18, top + 87, kMatrixLabelWidth, 8,
-                           SS_CENTER));
+    table.add(
+        labelledText(gs::valueLabelId(number), 18, top + 87, kMatrixLabelWidth, 8, SS_CENTER));
     table.add(text("#", 13, top + 15, 20, 8, SS_CENTER));
-    table.add(text("127", 6, top + 25, 11, 8, SS_RIGHT));
+    table.add(text("127", 6 - kDigitRoom, top + 25, 11 + kDigitRoom, 8, SS_RIGHT));
     table.add(text("0", 6, top + 76, 9, 8, SS_RIGHT));
 }
 

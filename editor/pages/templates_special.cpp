@@ -24,7 +24,8 @@ constexpr auto makeToneRhythm() {
     table.add(groupBox("Voice Reserve", 3, 76, 286, 93));
     table.add(text("Part", 167, 4, 23, 8, SS_CENTER));
     for (int t = 0; t < 3; ++t) {
-        table.add(text(gs::kPartTypeTexts[t], 15, kPartTypeRowY[t] + 3, 56, 8, SS_LEFT));
+        // Up to the first column of buttons, so the text fits the platform's face.
+        table.add(text(gs::kPartTypeTexts[t], 15, kPartTypeRowY[t] + 3, 61, 8, SS_LEFT));
     }
     table.add(text("24", 60, 86, 11, 8, SS_RIGHT));
     table.add(text("0", 62, 143, 9, 8, SS_RIGHT));
@@ -36,9 +37,8 @@ constexpr auto makeToneRhythm() {
         for (int t = 0; t < 3; ++t) {
             const DWORD firstOfColumn = t == 0 ? WS_GROUP | WS_TABSTOP : 0;
             table.add(DialogControl{ControlKind::Button, partTypeButtonId(block, t), "",
-                                    static_cast<short>(x),
-                                    static_cast<short>(kPartTypeRowY[t]), 9, 12,
-                                    BS_RADIOBUTTON | firstOfColumn, nullptr});
+                                    static_cast<short>(x), static_cast<short>(kPartTypeRowY[t]), 9,
+                                    12, BS_RADIOBUTTON | firstOfColumn, nullptr});
         }
         const int number = gs::kParamVoiceReserve + block;
         table.add(bar(number, x, 87, 9, 64, SBS_VERT));
@@ -56,9 +56,8 @@ constexpr auto makeScaleReceive() {
     table.add(groupBox("Receive Flags", 3, 10, 97, 194));
     for (int k = 0; k < 16; ++k) {
         table.add(DialogControl{ControlKind::Button, gs::controlId(kReceiveSwitchFirst + k),
-                                gs::kReceiveSwitchTexts[k], 6,
-                                static_cast<short>(23 + 11 * k), 90, 11,
-                                BS_CHECKBOX | BS_LEFTTEXT | WS_TABSTOP, nullptr});
+                                gs::kReceiveSwitchTexts[k], 6, static_cast<short>(23 + 11 * k), 90,
+                                11, BS_CHECKBOX | BS_LEFTTEXT | WS_TABSTOP, nullptr});
     }
     table.add(groupBox("Scale Tuning", 104, 98, 207, 106));
     for (int k = 0; k < gs::kScaleNoteCount; ++k) {

@@ -40,8 +40,7 @@ void refreshPartTypes(HWND page) {
 
 bool checkVoiceReserve(int number, int value) {
     int total = 0;
-    for (int n = gs::kParamVoiceReserve; n < gs::kParamVoiceReserve + gs::kVoiceReserveCount;
-         ++n) {
+    for (int n = gs::kParamVoiceReserve; n < gs::kParamVoiceReserve + gs::kVoiceReserveCount; ++n) {
         total += n == number ? value : frame::valueTable[n];
     }
     if (total <= kVoiceReserveLimit) {

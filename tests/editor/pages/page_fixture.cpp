@@ -45,8 +45,8 @@ void PageTest::SetUp() {
     mainClass.lpfnWndProc = mainProc;
     mainClass.lpszClassName = kMainClass;
     RegisterClass(&mainClass);
-    frame::hwndMain = CreateWindow(kMainClass, "Zandor! - UNTITLED", WS_OVERLAPPEDWINDOW, 0, 0,
-                                   300, 60, nullptr, nullptr, frame::hInstApp, nullptr);
+    frame::hwndMain = CreateWindow(kMainClass, "Zandor! - UNTITLED", WS_OVERLAPPEDWINDOW, 0, 0, 300,
+                                   60, nullptr, nullptr, frame::hInstApp, nullptr);
     frame::hMenuMain = makeMenu();
     SetMenu(frame::hwndMain, frame::hMenuMain);
     mainCommands.clear();

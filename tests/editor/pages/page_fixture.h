@@ -80,6 +80,7 @@ protected:
 };
 
 // F0 41 10 42 12, address, data, checksum, F7.
-Bytes dataSet(std::initializer_list<std::uint8_t> address, std::initializer_list<std::uint8_t> data);
+Bytes dataSet(std::initializer_list<std::uint8_t> address,
+              std::initializer_list<std::uint8_t> data);
 
 } // namespace pages_test

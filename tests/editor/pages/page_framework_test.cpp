@@ -17,9 +17,7 @@ protected:
         frame::valueTable[number] = static_cast<std::int16_t>(value);
         pages::refreshPage(frame::hwndPage);
     }
-    void press(int number, Qt::Key key) {
-        QTest::keyClick(widget(gs::controlId(number)), key);
-    }
+    void press(int number, Qt::Key key) { QTest::keyClick(widget(gs::controlId(number)), key); }
 };
 
 TEST_F(PageFrameworkTest, ScrollCodesStepClampAndAlwaysSend) {
@@ -192,8 +190,8 @@ TEST_F(PageFrameworkTest, PartStepsArriveAsPartButtonCommands) {
         WPARAM command;
     };
     const Case cases[] = {
-        {9, true, 3224 + 10},  // Part 9 to Part 10
-        {15, true, 3224 + 1},  // Part 16 to Part 1
+        {9, true, 3224 + 10},   // Part 9 to Part 10
+        {15, true, 3224 + 1},   // Part 16 to Part 1
         {10, false, 3224 + 10}, // Part 11 to Part 10
         {1, false, 3224 + 16},  // Part 1 to Part 16
         {0, true, 3224 + 11},   // Part 10 to Part 11

@@ -51,10 +51,10 @@ TEST(PageTemplates, ControlsSitWhereTheLayoutPutsThem) {
     const Case cases[] = {
         {"Master", 4325, ControlKind::ScrollBar, 118, 10, 93, 9},
         {"Master", 3329, ControlKind::Static, 90, 170, 20, 8},
-        {"Master", 6329, ControlKind::Static, 192, 183, 20, 8},
+        {"Master", 6329, ControlKind::Static, 184, 183, 28, 8},
         {"RevCho", 4354, ControlKind::ComboBox, 68, 8, 96, 77},
         {"RevCho", 4362, ControlKind::ComboBox, 255, 8, 99, 77},
-        {"RevCho", 5369, ControlKind::Static, 270, 195, 20, 8},
+        {"RevCho", 5369, ControlKind::Static, 270, 195, 28, 8},
         {"Basic1", 4374, ControlKind::ComboBox, 55, 8, 109, 191},
         {"Basic1", 4376, ControlKind::ComboBox, 255, 8, 99, 150},
         {"Basic1", 4440, ControlKind::ScrollBar, 270, 118, 83, 9},

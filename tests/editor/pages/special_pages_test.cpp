@@ -57,9 +57,9 @@ TEST_F(SpecialPagesTest, RhythmMapOneForPartThreeSendsTheTypeAndSharesKitZero) {
     EXPECT_EQ(IsDlgButtonChecked(frame::hwndPage, pages::partTypeButtonId(3, 0)), BST_CHECKED);
     QTest::mouseClick(widget(pages::partTypeButtonId(3, 1)), Qt::LeftButton);
     const Bytes standardSet3 = dataSet({0x40, 0x13, 0x00}, {0x00, 0x00});
-    EXPECT_EQ(sentBytes(), (std::vector<Bytes>{dataSet({0x40, 0x13, 0x15}, {0x01}), standardSet3,
-                                               dataSet({0x40, 0x10, 0x00}, {0x00, 0x00}),
-                                               standardSet3}));
+    EXPECT_EQ(sentBytes(),
+              (std::vector<Bytes>{dataSet({0x40, 0x13, 0x15}, {0x01}), standardSet3,
+                                  dataSet({0x40, 0x10, 0x00}, {0x00, 0x00}), standardSet3}));
     EXPECT_EQ(frame::curPartBlock, 3);
     EXPECT_EQ(IsDlgButtonChecked(frame::hwndPage, pages::partTypeButtonId(3, 1)), BST_CHECKED);
     EXPECT_EQ(IsDlgButtonChecked(frame::hwndPage, pages::partTypeButtonId(3, 0)), BST_UNCHECKED);
@@ -95,9 +95,12 @@ TEST_F(SpecialPagesTest, NrpnCheckBoxTogglesAndSendsTheSwitch) {
     open(pages::kCmdScaleReceive);
     const int nrpn = gs::controlId(60);
     EXPECT_EQ(IsDlgButtonChecked(frame::hwndPage, nrpn), BST_CHECKED);
-    QTest::mouseClick(widget(nrpn), Qt::LeftButton);
+    // The text stands left of the box, at the right end of the control.
+    QWidget* box = widget(nrpn);
+    const QPoint onTheBox(box->width() - 6, box->height() / 2);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, onTheBox);
     EXPECT_EQ(IsDlgButtonChecked(frame::hwndPage, nrpn), BST_UNCHECKED);
-    QTest::mouseClick(widget(nrpn), Qt::LeftButton);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, onTheBox);
     EXPECT_EQ(IsDlgButtonChecked(frame::hwndPage, nrpn), BST_CHECKED);
     EXPECT_EQ(sentBytes(), (std::vector<Bytes>{dataSet({0x40, 0x11, 0x0A}, {0x00}),
                                                dataSet({0x40, 0x11, 0x0A}, {0x01})}));
@@ -131,8 +134,8 @@ TEST_F(SpecialPagesTest, AScaleBarAtItsTopShows63AndSends7FInATwelveByteMessage)
     EXPECT_EQ(textOf(gs::valueLabelId(noteD)), "63");
     ASSERT_EQ(transmission.sent.size(), 6u);
     EXPECT_EQ(sentBytes().back(),
-              dataSet({0x40, 0x11, 0x40}, {0x40, 0x40, 0x7F, 0x40, 0x40, 0x40, 0x40, 0x40, 0x40,
-                                           0x40, 0x40, 0x40}));
+              dataSet({0x40, 0x11, 0x40},
+                      {0x40, 0x40, 0x7F, 0x40, 0x40, 0x40, 0x40, 0x40, 0x40, 0x40, 0x40, 0x40}));
     EXPECT_EQ(sentBytes().back().size(), 22u);
 }
 
