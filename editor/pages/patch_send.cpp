@@ -45,6 +45,27 @@ void enableWindows(BOOL enable) {
     }
 }
 
+bool isUserInput(UINT message) {
+    return (message >= WM_KEYDOWN && message <= WM_SYSKEYUP) ||
+           (message >= WM_MOUSEMOVE && message <= WM_RBUTTONUP);
+}
+
+// Keys and clicks queued during the send were made on disabled windows and must not act
+// once the windows are enabled again; everything else waiting is handled as usual.
+void dropInputMadeDuringTheSend() {
+    MSG message{};
+    while (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return;
+        }
+        if (!isUserInput(message.message)) {
+            TranslateMessage(&message);
+            DispatchMessage(&message);
+        }
+    }
+}
+
 } // namespace
 
 int initPatch() {
@@ -80,6 +101,7 @@ void sendPatch() {
         io.portHeld = true;
         gs::patchOp(frame::patchStore, gs::PatchOp::SendChanged, gs::kAllParams, 0, io);
     }
+    dropInputMadeDuringTheSend();
     SetCursor(previousCursor);
     enableWindows(TRUE);
     closePorts();

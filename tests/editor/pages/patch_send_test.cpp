@@ -6,6 +6,8 @@
 #include "platform/cursor.h"
 #include "platform/keyboard.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QTest>
 
 namespace pages_test {
@@ -42,6 +44,11 @@ protected:
         gs::encodeValue(frame::patchStore, frame::valueTable, 2, 0, "");
     }
 };
+
+void postKey(QWidget* receiver, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QCoreApplication::postEvent(receiver, new QKeyEvent(QEvent::KeyPress, key, modifiers));
+    QCoreApplication::postEvent(receiver, new QKeyEvent(QEvent::KeyRelease, key, modifiers));
+}
 
 std::string titleOf(HWND window) {
     char text[256] = {};
@@ -89,6 +96,17 @@ TEST_F(PatchSendTest, DuringTheSendTheWindowsAreDisabledAndClicksAndKeysDoNothin
     changePartOneLevelAndMasterVolume();
     mainCommands.clear();
 
+    // What the main loop does with every message waiting.
+    const auto pumpAsTheMainLoop = [&] {
+        MSG message{};
+        while (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (!TranslateAccelerator(frame::hwndMain, &accelerators, &message) &&
+                !IsDialogMessage(frame::hwndPage, &message)) {
+                TranslateMessage(&message);
+                DispatchMessage(&message);
+            }
+        }
+    };
     const HCURSOR sysEx = LoadCursor(frame::hResLib, "SysEx");
     ASSERT_NE(sysEx, nullptr);
     std::vector<std::string> titles;
@@ -99,24 +117,25 @@ TEST_F(PatchSendTest, DuringTheSendTheWindowsAreDisabledAndClicksAndKeysDoNothin
         const HCURSOR shown = SetCursor(sysEx);
         EXPECT_EQ(shown, sysEx);
         titles.push_back(titleOf(frame::hwndMain));
-        if (seen++ == 0) {
+        if (seen == 0) {
             QTest::mouseClick(widgetOf(partButton), Qt::LeftButton);
-            QTest::keyClick(widgetOf(frame::hwndMain), Qt::Key_PageDown, Qt::ControlModifier);
-            QTest::keyClick(widgetOf(GetDlgItem(frame::hwndPage, gs::controlId(74))),
-                            Qt::Key_Right);
         }
-        // What the main loop would do with every message waiting.
+        if (seen++ == 2) {
+            // Keys arrive as the window system delivers them, near the end of the send.
+            postKey(widgetOf(frame::hwndMain), Qt::Key_PageDown, Qt::ControlModifier);
+            postKey(widgetOf(GetDlgItem(frame::hwndPage, gs::controlId(74))), Qt::Key_Right,
+                    Qt::NoModifier);
+        }
+        // As the transmission does between messages: one waiting message, no accelerators.
         MSG message{};
-        while (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
-            if (!TranslateAccelerator(frame::hwndMain, &accelerators, &message) &&
-                !IsDialogMessage(frame::hwndPage, &message)) {
-                TranslateMessage(&message);
-                DispatchMessage(&message);
-            }
+        if (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessage(&message);
         }
     };
     pages::sendPatch();
     transmission.betweenMessages = nullptr;
+    pumpAsTheMainLoop(); // nothing typed during the send acts afterwards
 
     EXPECT_TRUE(mainCommands.empty());
     EXPECT_EQ(transmission.sent.size(), 3u) << "no edit went out during the send";
@@ -127,8 +146,14 @@ TEST_F(PatchSendTest, DuringTheSendTheWindowsAreDisabledAndClicksAndKeysDoNothin
     EXPECT_TRUE(IsWindowEnabled(frame::hwndMain));
     EXPECT_TRUE(IsWindowEnabled(frame::hwndPage));
 
+    // The same input once the send is over.
     QTest::mouseClick(widgetOf(partButton), Qt::LeftButton);
-    EXPECT_EQ(mainCommands, std::vector<WPARAM>{kPartButton}) << "the same click works after";
+    postKey(widgetOf(frame::hwndMain), Qt::Key_PageDown, Qt::ControlModifier);
+    postKey(widgetOf(GetDlgItem(frame::hwndPage, gs::controlId(74))), Qt::Key_Right,
+            Qt::NoModifier);
+    pumpAsTheMainLoop();
+    EXPECT_EQ(mainCommands, (std::vector<WPARAM>{kPartButton, pages::kCmdNextPart}));
+    EXPECT_EQ(transmission.sent.size(), 4u);
 }
 
 bool midiOff() {
