@@ -5,7 +5,9 @@
 #include "pages/part_type_buttons.h"
 #include "pages/tone_rhythm_page.h"
 #include "platform/controls.h"
+#include "platform/gdi.h"
 
+#include <QImage>
 #include <QTest>
 
 namespace pages_test {
@@ -137,6 +139,33 @@ TEST_F(SpecialPagesTest, AScaleBarAtItsTopShows63AndSends7FInATwelveByteMessage)
               dataSet({0x40, 0x11, 0x40},
                       {0x40, 0x40, 0x7F, 0x40, 0x40, 0x40, 0x40, 0x40, 0x40, 0x40, 0x40, 0x40}));
     EXPECT_EQ(sentBytes().back().size(), 22u);
+}
+
+TEST_F(SpecialPagesTest, TheSmallPictureIsDrawnAtItsPlaceEveryTimeThePageOpens) {
+    HBITMAP bitmap = LoadBitmap(frame::hResLib, "SmallZanBMP");
+    ASSERT_NE(bitmap, nullptr);
+    HDC memory = CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    const POINT inPicture = {20, 30};
+    const COLORREF expected = GetPixel(memory, inPicture.x, inPicture.y);
+    SelectObject(memory, previous);
+    DeleteDC(memory);
+    DeleteObject(bitmap);
+
+    const std::string file = ::testing::TempDir() + "scale_page.png";
+    for (int round = 0; round < 20; ++round) {
+        open(pages::kCmdScaleReceive);
+        open(pages::kCmdMaster);
+    }
+    open(pages::kCmdScaleReceive);
+    InvalidateRect(frame::hwndPage, nullptr, TRUE);
+    UpdateWindow(frame::hwndPage);
+    settle();
+    ASSERT_TRUE(SaveWindowImage(frame::hwndPage, file.c_str()));
+    const QImage image(QString::fromStdString(file));
+    const QRgb shown = image.pixel(406 + inPicture.x, inPicture.y);
+    EXPECT_EQ(RGB(qRed(shown), qGreen(shown), qBlue(shown)), expected);
+    EXPECT_NE(image.pixel(300, inPicture.y), shown) << "the page's own background differs";
 }
 
 } // namespace
