@@ -2,6 +2,7 @@
 
 #include "dialog_services.h"
 #include "frame_commands.h"
+#include "page_commands.h"
 
 #include <algorithm>
 #include <iterator>
@@ -17,7 +18,7 @@ constexpr CommandRow kCommandTable1[] = {
     {1227, nullptr},     // Save
     {1228, nullptr},     // Save As
     {1229, exitCommand}, // Exit
-    {1245, nullptr},     // Reset to Current (sendPatch)
+    {1245, resetToCurrentCommand},
     {1246, copyCommand}, // Copy, never enabled
     {1276, nullptr},     // Load MIDI File
     {1277, nullptr},     // Play/Pause
@@ -30,17 +31,17 @@ constexpr CommandRow kCommandTable1[] = {
 };
 
 constexpr CommandRow kCommandTable2[] = {
-    {2247, nullptr}, // Basic Part Settings #1
-    {2248, nullptr}, // Basic Part Settings #2
-    {2249, nullptr}, // Tone/Rhythm/Voice Reserve
-    {2250, nullptr}, // Scale Tuning / Rx Flags
-    {2251, nullptr}, // Modulation / Pitch Bend
-    {2252, nullptr}, // Aftertouch
-    {2253, nullptr}, // Continuous Controllers
-    {2245, nullptr}, // Master
-    {2246, nullptr}, // Reverb/Chorus
-    {2322, nullptr}, // Decrement Part
-    {2323, nullptr}, // Increment Part
+    {2247, openPageCommand}, // Basic Part Settings #1
+    {2248, openPageCommand}, // Basic Part Settings #2
+    {2249, openPageCommand}, // Tone/Rhythm/Voice Reserve
+    {2250, openPageCommand}, // Scale Tuning / Rx Flags
+    {2251, openPageCommand}, // Modulation / Pitch Bend
+    {2252, openPageCommand}, // Aftertouch
+    {2253, openPageCommand}, // Continuous Controllers
+    {2245, openPageCommand}, // Master
+    {2246, openPageCommand}, // Reverb/Chorus
+    {2322, decrementPartCommand},
+    {2323, incrementPartCommand},
     {2234, nullptr}, // Multi-Part Load
     {2235, nullptr}, // Multi-Part Save, never enabled
     {2324, panicCommand},

@@ -4,10 +4,10 @@
 #include "ctl3d.h"
 #include "dialog_services.h"
 #include "frame_values.h"
-#include "init_patch.h"
 #include "main_window.h"
 #include "midilib/midilib.h"
 #include "page_keys.h"
+#include "pages/patch_send.h"
 #include "platform/dialogs.h"
 #include "platform/resources.h"
 #include "platform/system.h"
@@ -92,7 +92,7 @@ bool initApplication() {
         showMessage(MessageKind::Error, kBadDirectories);
     }
     trackTable = player::TrackTable{};
-    return initPatch();
+    return pages::initPatch() == 1;
 }
 
 int runMessageLoop(HACCEL accelerators) {

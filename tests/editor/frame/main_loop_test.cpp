@@ -41,19 +41,19 @@ TEST_F(EditorTest, PageKeysAndAcceleratorsWorkFromAnEditFieldOfThePage) {
     std::vector<std::string> fieldAtBox;
     onBox = [&](const MessageBoxRecord&) { fieldAtBox.push_back(field->text().toStdString()); };
 
-    press(field, Qt::Key_3, Qt::ControlModifier, "3"); // page key: the Tone/Rhythm page
-    press(field, Qt::Key_3, Qt::NoModifier, "3");      // typed into the field
+    press(field, Qt::Key_3, Qt::NoModifier, "3");                           // typed into the field
     press(field, Qt::Key_3, Qt::ControlModifier | Qt::KeypadModifier, "3"); // nobody's
     press(field, Qt::Key_O, Qt::ControlModifier, "\x0f");                   // Open
+    press(field, Qt::Key_3, Qt::ControlModifier, "3"); // page key: the Tone/Rhythm page
     // Posted messages come before input, so Exit is posted once the keys are in.
     later(exitLater);
     EXPECT_EQ(runLoop(), 0);
 
-    EXPECT_EQ(field->text(), "3");
-    // Neither the Tone/Rhythm page nor Open is built yet: each says so when it arrives.
-    EXPECT_EQ(boxTexts(), (std::vector<std::string>{"Not yet available", "Not yet available"}));
-    EXPECT_EQ(fieldAtBox, (std::vector<std::string>{"", "3"}));
-    DestroyWindow(frame::hwndPage);
+    // Open is not built yet and says so; the page key replaced the page by Tone/Rhythm.
+    EXPECT_EQ(boxTexts(), (std::vector<std::string>{"Not yet available"}));
+    EXPECT_EQ(fieldAtBox, (std::vector<std::string>{"3"}));
+    EXPECT_EQ(frame::curPageCmd, 2249);
+    EXPECT_NE(frame::hwndPage, nullptr);
 }
 
 TEST_F(EditorTest, CtrlAboutShowsOnlyTheThankYouBox) {

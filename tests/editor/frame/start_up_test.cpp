@@ -26,25 +26,26 @@ TEST_F(EditorTest, StartsInOrderWithTheMainWindowShownOnlyAtTheEnd) {
 
     ASSERT_TRUE(startEditor());
 
-    // Three failed directory writes, the directory check, then the last step's two commands,
-    // whose pages and file commands are not built yet.
-    const std::vector<std::string> expected = {kCannotWriteIni, kCannotWriteIni,  kCannotWriteIni,
-                                               kBadDirectories, kNotYetAvailable, kNotYetAvailable};
+    // Three failed directory writes, the directory check, then the last step's New, whose file
+    // commands are not built yet.
+    const std::vector<std::string> expected = {kCannotWriteIni, kCannotWriteIni, kCannotWriteIni,
+                                               kBadDirectories, kNotYetAvailable};
     EXPECT_EQ(boxTexts(), expected);
-    EXPECT_EQ(shownAtBox, (std::vector<bool>{false, false, false, false, true, true}));
+    EXPECT_EQ(shownAtBox, (std::vector<bool>{false, false, false, false, true}));
     EXPECT_EQ(boxes[0].caption, "Zandor!");
     EXPECT_EQ(boxes[0].type, MB_ICONHAND | MB_OK | MB_TASKMODAL);
     EXPECT_EQ(boxes[4].caption, "Debug");
     EXPECT_EQ(frame::fileDirectories.szDirSCD, frame::szProgramDir)
         << "the bad directory is the program directory for this run";
-    EXPECT_EQ(frame::hwndPage, nullptr);
+    EXPECT_EQ(frame::curPageCmd, 2247) << "Basic Part Settings #1 is open";
+    EXPECT_NE(frame::hwndPage, nullptr);
     EXPECT_NE(frame::hMenuMain, nullptr);
     EXPECT_FALSE(frame::fanfareMemory.empty());
 }
 
 TEST_F(EditorTest, FirstStartWritesTheDirectoryKeysWithTheDefaults) {
     ASSERT_TRUE(startEditor());
-    EXPECT_EQ(boxTexts(), (std::vector<std::string>{kNotYetAvailable, kNotYetAvailable}));
+    EXPECT_EQ(boxTexts(), (std::vector<std::string>{kNotYetAvailable}));
     EXPECT_EQ(frame::szPortInThru, "");
     EXPECT_EQ(frame::szPortOutSysEx, "Microsoft MIDI Mapper");
     EXPECT_EQ(frame::szPortOutThru, "Microsoft MIDI Mapper");
