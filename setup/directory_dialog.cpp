@@ -1,6 +1,7 @@
 #include "setup/directory_dialog.h"
 
 #include "platform/controls.h"
+#include "setup/destroy_window.h"
 #include "setup/install_dir.h"
 #include "setup/setup_templates.h"
 
@@ -57,8 +58,11 @@ BOOL directoryDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
 } // namespace
 
 bool askInstallDir(HINSTANCE instance, std::string& installDir) {
-    return DialogBoxIndirectParam(instance, &directoryTemplate, nullptr, directoryDialogProc,
-                                  reinterpret_cast<LPARAM>(&installDir)) == IDOK;
+    const int result =
+        DialogBoxIndirectParam(instance, &directoryTemplate, nullptr, directoryDialogProc,
+                               reinterpret_cast<LPARAM>(&installDir));
+    finishWindowDestructions();
+    return result == IDOK;
 }
 
 } // namespace setup

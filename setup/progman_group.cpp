@@ -4,6 +4,7 @@
 #include "platform/messages.h"
 #include "platform/system.h"
 #include "platform/window.h"
+#include "setup/destroy_window.h"
 #include "setup/file_names.h"
 #include "setup/progman_commands.h"
 #include "setup/progman_service.h"
@@ -218,7 +219,7 @@ bool addProgmanGroup(HINSTANCE instance, const std::string& installDir, StartCom
     }
     HWND progman = FindWindow(progmanName, nullptr);
     if (progman == nullptr) {
-        DestroyWindow(client);
+        destroyWindowNow(client);
         return false;
     }
     EnableWindow(progman, FALSE);
@@ -232,7 +233,7 @@ bool addProgmanGroup(HINSTANCE instance, const std::string& installDir, StartCom
         }
         accepted = sendCommand(client, addItemCommand(path, progmanItems[i].description));
     }
-    DestroyWindow(client);
+    destroyWindowNow(client);
     EnableWindow(progman, TRUE);
     return accepted;
 }

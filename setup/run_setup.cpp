@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/resources.h"
 #include "platform/system.h"
+#include "setup/destroy_window.h"
 #include "setup/directory_dialog.h"
 #include "setup/file_names.h"
 #include "setup/install_files.h"
@@ -79,11 +80,11 @@ void installWithMeter(HINSTANCE instance, const SetupEnvironment& environment) {
     }
     std::string installDir;
     if (!chooseInstallDir(instance, progress, environment, installDir)) {
-        DestroyWindow(progress);
+        destroyWindowNow(progress);
         return;
     }
     const bool installed = copyFiles(progress, environment, installDir);
-    DestroyWindow(progress);
+    destroyWindowNow(progress);
     if (!installed) {
         setupMessageBox(1004, informationBox, {});
         return;
@@ -116,7 +117,7 @@ void runSetup(HINSTANCE instance, const SetupEnvironment& environment) {
             CreateDialogIndirectParam(instance, &pleaseWaitTemplate, nullptr, pleaseWaitProc, 0)) {
         HINSTANCE meterLibrary =
             LoadLibrary(joinPath(environment.sourceDir, "ZanMeter.DLL").c_str());
-        DestroyWindow(pleaseWait);
+        destroyWindowNow(pleaseWait);
         if (meterLibrary == nullptr) {
             setupMessageBox(1001, informationBox, {});
         } else {
