@@ -193,7 +193,15 @@ std::optional<Qt::KeyboardModifiers> fetchedKeyModifiers() {
 } // namespace platform
 
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (window != nullptr && window != HWND_BROADCAST && !platform::isLiveWindow(window))
+    if (window == HWND_BROADCAST) {
+        for (HWND target : platform::liveWindows()) {
+            WindowObject* record = platform::windowRecord(target);
+            if (record != nullptr && (record->style & WS_CHILD) == 0)
+                PostMessage(target, message, wParam, lParam);
+        }
+        return TRUE;
+    }
+    if (window != nullptr && !platform::isLiveWindow(window))
         return FALSE;
     platform::Queue& q = platform::queue();
     {

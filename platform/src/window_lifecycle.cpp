@@ -39,6 +39,18 @@ void forgetTree(HWND window) {
     forgetWindow(window);
 }
 
+} // namespace
+
+// Qt deleted the widget (with its parent, say): the window goes with it. The handle may by
+// now belong to a newer window, whose widget is still there.
+void forgetDeletedWidget(HWND window, const QObject* widget) {
+    WindowObject* record = windowRecord(window);
+    if (record != nullptr && static_cast<const QObject*>(record->widget.data()) == widget)
+        forgetTree(window);
+}
+
+namespace {
+
 void placeWidget(QWidget* widget, const CREATESTRUCT& create) {
     if (create.x != CW_USEDEFAULT && create.y != CW_USEDEFAULT)
         widget->move(create.x, create.y);
@@ -54,7 +66,8 @@ HWND CreateWindow(const char* className, const char* windowName, DWORD style, in
                   void* createParams) {
     platform::connectQueueToEventLoop();
     platform::WindowClass windowClass;
-    if (!platform::findWindowClass(className, &windowClass))
+    // Dialog classes make their windows through the dialog functions only.
+    if (!platform::findWindowClass(className, &windowClass) || windowClass.makeWidget == nullptr)
         return nullptr;
     if ((style & WS_CHILD) != 0 && !platform::isLiveWindow(parent))
         return nullptr;
@@ -87,7 +100,8 @@ HWND CreateWindow(const char* className, const char* windowName, DWORD style, in
     QWidget* parentWidget = (style & WS_CHILD) != 0 ? platform::clientWidgetOf(parent) : nullptr;
     QWidget* widget = windowClass.makeWidget(window, create, parentWidget);
     platform::attachWidget(window, widget);
-    QObject::connect(widget, &QObject::destroyed, [window] { platform::forgetTree(window); });
+    QObject::connect(widget, &QObject::destroyed,
+                     [window](QObject* gone) { platform::forgetDeletedWidget(window, gone); });
     platform::placeWidget(widget, create);
     // The standard controls take their text through their own procedures (prefixes, case).
     if (windowName != nullptr && windowClass.makeWidget == platform::makeProcWidget)

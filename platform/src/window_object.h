@@ -48,6 +48,8 @@ HWND adoptWindow(WindowObject* window);
 // Ends the handle's life and frees the record; later lookups of the handle fail.
 void forgetWindow(HWND window);
 bool isLiveWindow(HWND window);
+// When Qt deleted a window's widget: forgets the window and its children.
+void forgetDeletedWidget(HWND window, const QObject* widget);
 // The live record or null; only on the thread that owns the windows.
 WindowObject* windowRecord(HWND window);
 

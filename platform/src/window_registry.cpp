@@ -1,6 +1,7 @@
 #include "window_object.h"
 
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -10,10 +11,15 @@ namespace {
 
 constexpr const char* windowProperty = "platform.hwnd";
 
+// Records of destroyed windows are kept a while, so that a new window does not get the
+// handle of one that messages may still be queued for.
+constexpr std::size_t keptDestroyedWindows = 1024;
+
 struct Registry {
     std::mutex lock;
     std::unordered_map<HWND, std::unique_ptr<WindowObject>> windows;
     std::vector<HWND> creationOrder;
+    std::deque<std::unique_ptr<WindowObject>> destroyed;
 };
 
 Registry& registry() {
@@ -42,6 +48,9 @@ void forgetWindow(HWND window) {
         record = std::move(found->second);
         r.windows.erase(found);
         std::erase(r.creationOrder, window);
+        r.destroyed.push_back(std::move(record));
+        if (r.destroyed.size() > keptDestroyedWindows)
+            record = std::move(r.destroyed.front()), r.destroyed.pop_front();
     }
 }
 

@@ -152,7 +152,14 @@ BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) 
     QWidget* widget = platform::widgetOf(window);
     if (widget == nullptr)
         return FALSE;
-    widget->setGeometry(x, y, std::max(0, width), std::max(0, height));
+    if (widget->isWindow()) {
+        // A top-level window's size includes its frame, as GetWindowRect reports it.
+        QSize frame = widget->frameGeometry().size() - widget->geometry().size();
+        widget->move(x, y);
+        widget->resize(std::max(0, width - frame.width()), std::max(0, height - frame.height()));
+    } else {
+        widget->setGeometry(x, y, std::max(0, width), std::max(0, height));
+    }
     if (repaint != FALSE)
         widget->update();
     return TRUE;
@@ -194,10 +201,24 @@ BOOL ScreenToClient(HWND window, POINT* point) {
     return TRUE;
 }
 
+// A dialog passes the focus on to the control that had it last, or to its first one.
 HWND SetFocus(HWND window) {
     HWND previous = GetFocus();
-    if (QWidget* widget = platform::widgetOf(window))
+    WindowObject* record = platform::windowRecord(window);
+    QWidget* widget = record != nullptr ? record->widget.data() : nullptr;
+    if (widget == nullptr)
+        return previous;
+    if (widget->isWindow())
+        widget->activateWindow();
+    if (record->dialog == nullptr) {
         widget->setFocus(Qt::OtherFocusReason);
+    } else if (QWidget* last = widget->focusWidget(); last != nullptr && last != widget) {
+        last->setFocus(Qt::OtherFocusReason);
+    } else if (QWidget* first = widget->nextInFocusChain(); first != nullptr && first != widget) {
+        first->setFocus(Qt::TabFocusReason);
+    } else {
+        widget->setFocus(Qt::OtherFocusReason);
+    }
     return previous;
 }
 

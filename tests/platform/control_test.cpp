@@ -45,6 +45,7 @@ const DialogControl controls[] = {
     {ControlKind::Button, 506, "One", 120, 30, 40, 10, BS_AUTORADIOBUTTON | WS_GROUP, nullptr},
     {ControlKind::Button, 507, "Two", 120, 42, 40, 10, BS_AUTORADIOBUTTON, nullptr},
     {ControlKind::Button, 508, "Other", 120, 54, 40, 10, BS_AUTORADIOBUTTON | WS_GROUP, nullptr},
+    {ControlKind::ListBox, 509, nullptr, 120, 4, 45, 24, LBS_NOTIFY | WS_BORDER, nullptr},
 };
 const DialogTemplate controlsTemplate{"Controls", 0,
                                       0,          170,
@@ -150,6 +151,20 @@ TEST_F(ControlTest, DropDownListNotifiesOnlyTheUsersChanges) {
     SendDlgItemMessage(dialog, 501, CB_RESETCONTENT, 0, 0);
     EXPECT_EQ(SendDlgItemMessage(dialog, 501, CB_GETCOUNT, 0, 0), 0);
     EXPECT_EQ(SendDlgItemMessage(dialog, 501, CB_GETCURSEL, 0, 0), CB_ERR);
+}
+
+TEST_F(ControlTest, ListBoxNotifiesOnlyTheUsersChanges) {
+    for (const char* text : {"Port A", "Port B"})
+        SendDlgItemMessage(dialog, 509, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+    SendDlgItemMessage(dialog, 509, LB_SETCURSEL, 0, 0);
+    EXPECT_TRUE(commands.empty());
+    QTest::keyClick(widgetOf(GetDlgItem(dialog, 509)), Qt::Key_Down);
+    EXPECT_EQ(SendDlgItemMessage(dialog, 509, LB_GETCURSEL, 0, 0), 1);
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0], std::make_pair(WPARAM{509}, LBN_SELCHANGE));
+    char text[16];
+    SendDlgItemMessage(dialog, 509, LB_GETTEXT, 1, reinterpret_cast<LPARAM>(text));
+    EXPECT_STREQ(text, "Port B");
 }
 
 TEST_F(ControlTest, EditFieldsKeepTheirLimitAndCase) {

@@ -1,12 +1,17 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/resources.h"
+#include "platform/testing.h"
+#include "temp_folder.h"
 #include "window_access.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -97,6 +102,14 @@ TEST(DialogTest, TemplateNamesAClassThatALoadedLibraryRegistered) {
     ASSERT_NE(toolbar, nullptr);
     EXPECT_EQ(GetWindowWord(toolbar, 0), 0x5A5A) << "created through the library's procedure";
     EXPECT_EQ(GetParent(toolbar), dialog);
+
+    MoveWindow(toolbar, 0, 0, 6, 4, TRUE);
+    TempFolder folder;
+    ASSERT_TRUE(SaveWindowImage(toolbar, folder.file("toolbar.png").c_str()));
+    QImage image(QString::fromStdString(folder.file("toolbar.png")));
+    ASSERT_EQ(image.size(), QSize(6, 4));
+    EXPECT_EQ(image.pixelColor(1, 1), QColor(255, 0, 0)) << "the library painted its bitmap";
+    EXPECT_EQ(image.pixelColor(3, 2), QColor(192, 192, 192));
     DestroyWindow(dialog);
     FreeLibrary(library);
 }
@@ -137,6 +150,64 @@ TEST(DialogTest, TemplatesComeFromModuleResourcesByName) {
     GetDlgItemText(dialog, 100, text, sizeof text);
     EXPECT_STREQ(text, "&Name");
     EXPECT_EQ(CreateDialog(nullptr, "NoSuchDialog", nullptr, nullptr), nullptr);
+    DestroyWindow(dialog);
+}
+
+} // namespace
+
+namespace {
+
+std::vector<WPARAM> dialogCommands;
+
+BOOL commandRecorder(HWND, UINT message, WPARAM wParam, LPARAM) {
+    if (message == WM_COMMAND) {
+        dialogCommands.push_back(wParam);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+TEST(DialogTest, CloseBoxEscapeAndEnterBecomeTheDialogsCommands) {
+    const DialogControl buttons[] = {
+        {ControlKind::Button, 77, "&Go", 4, 4, 40, 14, BS_DEFPUSHBUTTON | WS_TABSTOP, nullptr},
+        {ControlKind::Edit, 78, "", 4, 20, 40, 12, WS_BORDER | WS_TABSTOP, nullptr},
+    };
+    const DialogTemplate keys{
+        "Keys", 0,      0,       60,      40,      WS_CAPTION | WS_SYSMENU | WS_VISIBLE,
+        8,      "Helv", nullptr, nullptr, buttons, std::size(buttons)};
+    dialogCommands.clear();
+    HWND dialog = CreateDialogIndirectParam(nullptr, &keys, nullptr, commandRecorder, 0);
+    ASSERT_NE(dialog, nullptr);
+    QWidget* edit = widgetOf(GetDlgItem(dialog, 78));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClick(edit, Qt::Key_Escape);
+    widgetOf(dialog)->close();
+    const std::vector<WPARAM> expected = {77, IDCANCEL, IDCANCEL};
+    EXPECT_EQ(dialogCommands, expected);
+    EXPECT_TRUE(IsWindow(dialog)) << "the dialog procedure decides when it ends";
+    DestroyWindow(dialog);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DialogTest, FocusGivenToADialogGoesBackToItsLastControl) {
+    const DialogControl fields[] = {
+        {ControlKind::Edit, 1, "", 4, 4, 40, 12, WS_BORDER | WS_TABSTOP, nullptr},
+        {ControlKind::Edit, 2, "", 4, 20, 40, 12, WS_BORDER | WS_TABSTOP, nullptr},
+    };
+    const DialogTemplate page{"Page", 0,      0,       60,      40,     WS_CAPTION | WS_VISIBLE,
+                              8,      "Helv", nullptr, nullptr, fields, std::size(fields)};
+    HWND dialog = CreateDialogIndirectParam(nullptr, &page, nullptr, nullptr, 0);
+    ASSERT_NE(dialog, nullptr);
+    SetFocus(GetDlgItem(dialog, 2));
+    EXPECT_EQ(widgetOf(dialog)->focusWidget(), widgetOf(GetDlgItem(dialog, 2)));
+    SetFocus(dialog);
+    EXPECT_EQ(widgetOf(dialog)->focusWidget(), widgetOf(GetDlgItem(dialog, 2)));
+    EXPECT_EQ(
+        CreateWindow("#32770", "", WS_OVERLAPPED, 0, 0, 5, 5, nullptr, nullptr, nullptr, nullptr),
+        nullptr);
     DestroyWindow(dialog);
 }
 

@@ -35,6 +35,8 @@ const DialogTemplate frameTemplate{
 
 BOOL modalProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     if (message == WM_INITDIALOG) {
+        if (!IsWindowEnabled(dialog) || IsWindowEnabled(frame))
+            seen.push_back("modal enabled, owner disabled: not so");
         QWidget* edit = widgetOf(GetDlgItem(dialog, 10));
         edit->setFocus();
         // Keys typed inside a modal dialog go to its controls only.

@@ -110,6 +110,14 @@ TEST_F(ProfileTest, NullValueRemovesTheKeyOnly) {
     EXPECT_EQ(folder.read("KZQMIDI.INI"), expected);
 }
 
+TEST_F(ProfileTest, NullKeyRemovesTheWholeSection) {
+    folder.write("KZQMIDI.INI", sample);
+    ASSERT_TRUE(WritePrivateProfileString("Other", nullptr, nullptr, "KZQMIDI.INI"));
+    std::string expected = sample;
+    expected.erase(expected.find("[Other]"));
+    EXPECT_EQ(folder.read("KZQMIDI.INI"), expected);
+}
+
 TEST_F(ProfileTest, ReadOnlyFileReportsFailureAndStaysAsItWas) {
     folder.write("KZQMIDI.INI", sample);
     ::chmod(folder.file("KZQMIDI.INI").c_str(), 0444);

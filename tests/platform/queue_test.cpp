@@ -1,5 +1,6 @@
 #include "platform/messages.h"
 #include "platform/window.h"
+#include "window_access.h"
 
 #include <gtest/gtest.h>
 #include <thread>
@@ -107,6 +108,32 @@ TEST(QueueTest, PeekTakesOneMessageAtATime) {
     EXPECT_EQ(message.message, WM_USER + 2);
     EXPECT_FALSE(PeekMessage(&message, nullptr, 0, 0, PM_REMOVE));
     DestroyWindow(window);
+}
+
+} // namespace
+
+namespace {
+
+TEST(WindowLifeTest, WindowsGoWithWidgetsThatQtDeletes) {
+    HWND parent = makeWindow();
+    HWND child = CreateWindow("QueueTestWindow", "", WS_CHILD, 0, 0, 5, 5, parent,
+                              reinterpret_cast<HMENU>(std::intptr_t{7}), nullptr, nullptr);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(GetDlgItem(parent, 7), child);
+    delete widgetOf(parent);
+    EXPECT_FALSE(IsWindow(parent));
+    EXPECT_FALSE(IsWindow(child));
+    EXPECT_FALSE(PostMessage(child, WM_USER, 0, 0));
+}
+
+TEST(WindowLifeTest, ANewWindowDoesNotTakeTheHandleOfADestroyedOne) {
+    HWND first = makeWindow();
+    DestroyWindow(first);
+    for (int i = 0; i < 50; ++i) {
+        HWND next = makeWindow();
+        EXPECT_NE(next, first);
+        DestroyWindow(next);
+    }
 }
 
 } // namespace

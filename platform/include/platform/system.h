@@ -34,3 +34,15 @@ ATOM GlobalDeleteAtom(ATOM atom);
 LPARAM PackDDElParam(UINT message, std::uintptr_t low, std::uintptr_t high);
 BOOL UnpackDDElParam(UINT message, LPARAM packed, std::uintptr_t* low, std::uintptr_t* high);
 BOOL FreeDDElParam(UINT message, LPARAM packed);
+
+// There is no file-not-found box to switch off; the mode is only kept and returned.
+constexpr UINT SEM_FAILCRITICALERRORS = 0x0001;
+constexpr UINT SEM_NOOPENFILEERRORBOX = 0x8000;
+UINT SetErrorMode(UINT mode);
+
+// What kind of file system holds the path: DRIVE_REMOTE for network file systems,
+// DRIVE_FIXED for others, 0 when the path does not exist.
+constexpr UINT DRIVE_REMOVABLE = 2;
+constexpr UINT DRIVE_FIXED = 3;
+constexpr UINT DRIVE_REMOTE = 4;
+UINT GetDriveType(const char* path);

@@ -58,11 +58,6 @@ LRESULT editProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         edit->setSelection(from, to - from);
         return 0;
     }
-    case WM_SETTEXT: {
-        LRESULT result = DefWindowProc(window, message, wParam, lParam);
-        forceCase(edit, record->style);
-        return result;
-    }
     default:
         return DefWindowProc(window, message, wParam, lParam);
     }

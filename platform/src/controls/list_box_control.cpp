@@ -13,7 +13,8 @@ QWidget* makeListBox(HWND window, const CREATESTRUCT& create, QWidget* parent) {
     list->setSortingEnabled((create.style & LBS_SORT) != 0);
     list->setFocusPolicy((create.style & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::ClickFocus);
     if ((create.style & LBS_NOTIFY) != 0) {
-        QObject::connect(list, &QListWidget::itemClicked, list,
+        // Changes the program makes are made with the signals blocked.
+        QObject::connect(list, &QListWidget::currentRowChanged, list,
                          [window] { notifyParent(window, LBN_SELCHANGE); });
         QObject::connect(list, &QListWidget::itemDoubleClicked, list,
                          [window] { notifyParent(window, LBN_DBLCLK); });
@@ -24,6 +25,7 @@ QWidget* makeListBox(HWND window, const CREATESTRUCT& create, QWidget* parent) {
 LRESULT listBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     WindowObject* record = windowRecord(window);
     auto* list = qobject_cast<QListWidget*>(record->widget.data());
+    QSignalBlocker quiet(list);
     QString text = message == LB_ADDSTRING || message == LB_INSERTSTRING
                        ? QString::fromLocal8Bit(reinterpret_cast<const char*>(lParam))
                        : QString();
@@ -50,7 +52,6 @@ LRESULT listBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case LB_GETCOUNT:
         return list->count();
     case LB_SETCURSEL: {
-        QSignalBlocker quiet(list);
         list->setCurrentRow(index >= 0 && index < list->count() ? index : -1);
         return index >= 0 && index < list->count() ? index : LB_ERR;
     }

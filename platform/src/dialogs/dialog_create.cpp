@@ -185,8 +185,8 @@ HWND createDialog(HINSTANCE module, const DialogTemplate& dialogTemplate, HWND o
     auto* widget = new DialogWidget(dialog, ownerWidget);
     attachWidget(dialog, widget);
     record->client = widget->clientArea();
-    QObject::connect(widget, &QObject::destroyed, [dialog, state] {
-        forgetWindow(dialog);
+    QObject::connect(widget, &QObject::destroyed, [dialog, state](QObject* gone) {
+        forgetDeletedWidget(dialog, gone);
         delete state;
     });
     applyWindowStyle(widget, dialogTemplate.style);

@@ -83,7 +83,7 @@ TEST_F(DialogServicesTest, FocusGoesBackToTheOpenPageAfterABox) {
     SetFocus(GetDlgItem(frame::hwndPage, 100));
     frame::showMessage(frame::MessageKind::Error, 2028);
     letWindowSystemRun();
-    EXPECT_EQ(GetFocus(), frame::hwndPage);
+    EXPECT_EQ(GetFocus(), GetDlgItem(frame::hwndPage, 100)) << "the page's own focus control";
 }
 
 TEST_F(DialogServicesTest, ModalDialogsAreCentredAndPagesSitBelowTheMainWindow) {

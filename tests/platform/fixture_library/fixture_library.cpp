@@ -1,6 +1,7 @@
 // A library as the programs load them: resources, a start routine that registers a window
 // class, and an exit procedure.
 #include "../dib_builder.h"
+#include "platform/gdi.h"
 #include "platform/messages.h"
 #include "platform/resources.h"
 #include "platform/window.h"
@@ -17,6 +18,7 @@ struct Counters {
 };
 
 Counters counters{};
+HINSTANCE libraryInstance = nullptr;
 
 const char libraryText[] = "Text of the library";
 const unsigned char songBytes[] = {'M', 'T', 'h', 'd', 0, 0, 0, 6};
@@ -25,6 +27,20 @@ LRESULT fixtureWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     if (message == WM_CREATE) {
         ++counters.createdWindows;
         SetWindowWord(window, 0, 0x5A5A);
+        return 0;
+    }
+    if (message == WM_PAINT) {
+        // The strip picture 998, drawn as a toolbar draws its buttons.
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(window, &paint);
+        HDC glyphs = CreateCompatibleDC(dc);
+        HBITMAP strip = LoadBitmap(libraryInstance, MAKEINTRESOURCE(998));
+        HGDIOBJ previous = SelectObject(glyphs, strip);
+        BitBlt(dc, 1, 1, 3, 2, glyphs, 0, 0, SRCCOPY);
+        SelectObject(glyphs, previous);
+        DeleteDC(glyphs);
+        DeleteObject(strip);
+        EndPaint(window, &paint);
         return 0;
     }
     return DefWindowProc(window, message, wParam, lParam);
@@ -67,6 +83,7 @@ extern "C" const ResourceTable* ModuleResources() {
 
 extern "C" int LibMain(HINSTANCE instance) {
     ++counters.libMainCalls;
+    libraryInstance = instance;
     WNDCLASS windowClass{};
     windowClass.style = CS_GLOBALCLASS;
     windowClass.lpfnWndProc = fixtureWindowProc;

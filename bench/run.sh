@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# bench/run.sh BUILDDIR: builds and runs the MIDILib benchmarks against a JACK server with
+# the dummy driver of its own, started and stopped here.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$top/build}
+cmake --build "$build" --target midilib_bench
+name="midilib-bench-$$"
+state=$(mktemp -d)
+trap '"$top/tests/midilib/jack_server.sh" stop "$name" "$state"; rm -rf "$state"' EXIT
+"$top/tests/midilib/jack_server.sh" start "$name" "$state" 2>/dev/null
+JACK_DEFAULT_SERVER=$name "$build/midilib_bench"

@@ -1,0 +1,28 @@
+// The capture port: every message it is given is appended to a file, one line each:
+// the steady-clock time in microseconds, then the bytes in hex ("1234567 F0 41 ... F7").
+#pragma once
+
+#include "core/ports.h"
+
+#include <string>
+
+namespace midilib {
+
+inline constexpr const char* kCapturePortName = "Capture to File";
+
+// Offers the one output port kCapturePortName while a file is named.
+class CaptureSource : public PortSource {
+public:
+    explicit CaptureSource(std::string path);
+    std::vector<std::string> outputNames() override;
+    std::vector<std::string> inputNames() override { return {}; }
+    std::unique_ptr<OutputPort> openOutput(const std::string& name) override;
+    std::unique_ptr<InputPort> openInput(const std::string& name, InputHandler handler) override;
+
+private:
+    std::string path_;
+};
+
+std::string captureLine(long long microseconds, Bytes message);
+
+} // namespace midilib

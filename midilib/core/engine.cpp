@@ -1,0 +1,353 @@
+#include "core/engine.h"
+
+#include <algorithm>
+#include <thread>
+
+namespace midilib {
+
+namespace {
+
+std::size_t shortMessageLength(std::uint8_t status) {
+    if (status >= 0xF8 || status == 0xF6) {
+        return 1;
+    }
+    if ((status & 0xF0) == 0xC0 || (status & 0xF0) == 0xD0 || status == 0xF1 || status == 0xF3) {
+        return 2;
+    }
+    return 3;
+}
+
+bool contains(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+std::string quoted(const std::string& name) {
+    return "\"" + name + "\"";
+}
+
+} // namespace
+
+Engine::Engine(PortCatalog catalog) : catalog_(std::move(catalog)) {
+    applyConfig(kDefaultConfig, {});
+}
+
+Engine::~Engine() {
+    shutdown();
+}
+
+bool Engine::applyConfig(std::string_view text, const PortNames& saved) {
+    if (playing_ || open_) {
+        errors_.set(ErrorCode::Busy, "The MIDI configuration cannot change while the ports are "
+                                     "open or a song plays.");
+        return false;
+    }
+    const auto numbers = parseConfig(text);
+    if (!numbers) {
+        errors_.set(ErrorCode::BadConfiguration,
+                    "The MIDI configuration " + quoted(std::string(text)) +
+                        " cannot be read. Choose the ports again in MIDI Configure.");
+        return false;
+    }
+    thruOff(); // its ports may be gone from the new choice
+    releaseConnections();
+    choice_ = choosePorts(*numbers, saved, text, catalog_.list());
+    outputs_.assign(choice_.names.outputs.size(), nullptr);
+    thruPort_ = sysexPort_ = shortPort_ = 0;
+    return true;
+}
+
+bool Engine::ensureOutput(std::size_t index) {
+    if (outputs_[index]) {
+        return true;
+    }
+    const std::string& name = choice_.names.outputs[index];
+    try {
+        outputs_[index] = catalog_.openOutput(name);
+        return true;
+    } catch (const PortError& e) {
+        errors_.set(ErrorCode::PortOpenFailed,
+                    "Cannot open the MIDI output port " + quoted(name) + ": " + e.what() + ".");
+        return false;
+    }
+}
+
+bool Engine::ensureInput() {
+    if (input_ || choice_.names.input.empty()) {
+        return true;
+    }
+    const std::string& name = choice_.names.input;
+    try {
+        input_ = catalog_.openInput(name, [this](Bytes message) { thru_.pass(message); });
+        return true;
+    } catch (const PortError& e) {
+        errors_.set(ErrorCode::PortOpenFailed,
+                    "Cannot open the MIDI input port " + quoted(name) + ": " + e.what() + ".");
+        return false;
+    }
+}
+
+void Engine::releaseConnections() {
+    thru_.setTarget(nullptr);
+    input_.reset();
+    for (auto& output : outputs_) {
+        output.reset();
+    }
+}
+
+bool Engine::open(StopNotifier notifier) {
+    errors_.clear();
+    if (playing_ || open_) {
+        return true;
+    }
+    if (outputs_.empty()) {
+        errors_.set(ErrorCode::NoSuchPort, "No MIDI output port is configured, or none of the "
+                                           "configured ports is available. Choose one in MIDI "
+                                           "Configure.");
+        return false;
+    }
+    // A connection kept from an earlier open is dropped when its port has gone, so that
+    // the open reports it instead of sending into nothing.
+    const PortListing listing = catalog_.list();
+    for (std::size_t i = 0; i < outputs_.size(); ++i) {
+        if (outputs_[i] && !contains(listing.outputs, choice_.names.outputs[i])) {
+            if (thruOn_ && i == thruPort_) {
+                thruOff();
+            }
+            outputs_[i].reset();
+        }
+    }
+    if (input_ && !contains(listing.inputs, choice_.names.input)) {
+        thruOff();
+        input_.reset();
+    }
+    bool ok = true;
+    for (std::size_t i = 0; ok && i < outputs_.size(); ++i) {
+        ok = ensureOutput(i);
+    }
+    if (!ok || !ensureInput()) {
+        return false;
+    }
+    open_ = true;
+    notifier_ = std::move(notifier);
+    return true;
+}
+
+bool Engine::close() {
+    if (playing_) {
+        errors_.set(ErrorCode::Busy, "The MIDI ports cannot be closed while a song plays.");
+        return false;
+    }
+    open_ = false;
+    return true;
+}
+
+bool Engine::checkPort(int port) {
+    if (port < 0 || static_cast<std::size_t>(port) >= outputs_.size()) {
+        errors_.set(ErrorCode::NoSuchPort,
+                    "There is no configured MIDI output port number " + std::to_string(port) + ".");
+        return false;
+    }
+    return true;
+}
+
+bool Engine::thruOn(int port) {
+    if (!checkPort(port)) {
+        return false;
+    }
+    if (choice_.names.input.empty()) {
+        errors_.set(ErrorCode::NoSuchPort, "MIDI Thru needs an input port, and none is "
+                                           "configured. Choose one in MIDI Configure.");
+        return false;
+    }
+    thruPort_ = static_cast<std::size_t>(port);
+    if (!ensureOutput(thruPort_) || !ensureInput()) {
+        return false;
+    }
+    thruOn_ = true;
+    thru_.setTarget(outputs_[thruPort_]);
+    return true;
+}
+
+bool Engine::thruOff() {
+    thru_.setTarget(nullptr);
+    thruOn_ = false;
+    return true;
+}
+
+bool Engine::routeThru(int port) {
+    if (!checkPort(port)) {
+        return false;
+    }
+    if (!thruOn_) {
+        thruPort_ = static_cast<std::size_t>(port);
+        return true;
+    }
+    if (!ensureOutput(static_cast<std::size_t>(port))) {
+        return false;
+    }
+    thruPort_ = static_cast<std::size_t>(port);
+    thru_.setTarget(outputs_[thruPort_]);
+    return true;
+}
+
+bool Engine::routeSysEx(int port) {
+    if (!checkPort(port)) {
+        return false;
+    }
+    sysexPort_ = static_cast<std::size_t>(port);
+    return true;
+}
+
+bool Engine::routeShortMessages(int port) {
+    if (!checkPort(port)) {
+        return false;
+    }
+    shortPort_ = static_cast<std::size_t>(port);
+    return true;
+}
+
+std::shared_ptr<OutputPort> Engine::routed(std::size_t index) {
+    if (!open_ && !playing_) {
+        errors_.set(ErrorCode::PortsClosed, "The MIDI ports are not open.");
+        return nullptr;
+    }
+    return outputs_[index];
+}
+
+bool Engine::sendShort(std::uint8_t status, std::uint8_t data1, std::uint8_t data2) {
+    if (status < 0x80 || status == 0xF0 || status == 0xF7) {
+        errors_.set(ErrorCode::BadArgument, "A short MIDI message cannot begin with the byte " +
+                                                std::to_string(status) + ".");
+        return false;
+    }
+    auto port = routed(shortPort_);
+    if (!port) {
+        return false;
+    }
+    const std::uint8_t message[] = {status, data1, data2};
+    try {
+        port->send(Bytes(message, shortMessageLength(status)));
+        return true;
+    } catch (const PortError& e) {
+        errors_.set(ErrorCode::SendFailed, "Cannot send to the MIDI output port " +
+                                               quoted(choice_.names.outputs[shortPort_]) + ": " +
+                                               e.what() + ".");
+        return false;
+    }
+}
+
+bool Engine::sendSysEx(Bytes message) {
+    if (message.size() < 2 || message.front() != 0xF0 || message.back() != 0xF7) {
+        errors_.set(ErrorCode::BadArgument,
+                    "A System Exclusive message must begin with F0 and end with F7.");
+        return false;
+    }
+    auto port = routed(sysexPort_);
+    if (!port) {
+        return false;
+    }
+    const auto wire = port->byteTime() * static_cast<long>(message.size());
+    const auto leaves = std::chrono::steady_clock::now() + wire;
+    try {
+        port->send(message);
+    } catch (const PortError& e) {
+        errors_.set(ErrorCode::SendFailed, "Cannot send to the MIDI output port " +
+                                               quoted(choice_.names.outputs[sysexPort_]) + ": " +
+                                               e.what() + ".");
+        return false;
+    }
+    std::this_thread::sleep_until(leaves);
+    return true;
+}
+
+void Engine::beginSong(std::uint16_t division) {
+    division_ = division;
+    startBeat_ = 0;
+    tracks_.clear();
+}
+
+bool Engine::setStartBeat(std::uint16_t beat) {
+    startBeat_ = beat;
+    return true;
+}
+
+bool Engine::addTrack(unsigned index, Bytes block) {
+    if (index >= kMaxTracks || (block.data() == nullptr && !block.empty())) {
+        errors_.set(ErrorCode::BadArgument,
+                    "Track " + std::to_string(index) + " cannot be handed to the player.");
+        return false;
+    }
+    if (playing_) {
+        errors_.set(ErrorCode::Busy, "A song is playing; its tracks cannot change now.");
+        return false;
+    }
+    tracks_[index] = block;
+    return true;
+}
+
+bool Engine::play() {
+    if (playing_) {
+        errors_.set(ErrorCode::Busy, "A song is playing already.");
+        return false;
+    }
+    if (!open_) {
+        errors_.set(ErrorCode::PortsClosed, "The MIDI ports must be open to play a song.");
+        return false;
+    }
+    acknowledgeStop();
+    std::vector<std::span<const std::uint8_t>> blocks;
+    for (const auto& [index, block] : tracks_) {
+        blocks.push_back(block);
+    }
+    auto song = buildSong(division_, blocks);
+    if (!song) {
+        errors_.set(ErrorCode::BadArgument,
+                    "The song's division (" + std::to_string(division_) + ") cannot be played.");
+        return false;
+    }
+    const std::uint64_t startTick = std::uint64_t{startBeat_} * song->timing.ticksPerBeat();
+    startBeat_ = 0;
+    playing_ = true;
+    sequencer_ =
+        std::make_unique<Sequencer>(std::move(*song), startTick, outputs_,
+                                    [this, notifier = notifier_](const PlaybackEnd& end) {
+                                        if (end.fault) {
+                                            errors_.set(ErrorCode::MalformedTrack, *end.fault);
+                                        }
+                                        playing_ = false;
+                                        if (notifier) {
+                                            notifier(end.position);
+                                        }
+                                    });
+    sequencer_->start();
+    return true;
+}
+
+bool Engine::stop() {
+    if (!sequencer_) {
+        errors_.set(ErrorCode::BadArgument, "No song is playing.");
+        return false;
+    }
+    sequencer_->requestStop();
+    return true;
+}
+
+void Engine::acknowledgeStop() {
+    if (sequencer_ && !playing_) {
+        sequencer_->join();
+        sequencer_.reset();
+    }
+}
+
+void Engine::shutdown() {
+    if (sequencer_) {
+        sequencer_->requestStop();
+        sequencer_->join();
+        sequencer_.reset();
+    }
+    thruOff();
+    open_ = false;
+    releaseConnections();
+}
+
+} // namespace midilib

@@ -1,0 +1,40 @@
+// The pending error that ordinal 13 reports: a number and a text a user can act on.
+#pragma once
+
+#include <mutex>
+#include <string>
+
+namespace midilib {
+
+enum class ErrorCode : int {
+    None = 0,
+    PortOpenFailed = 1,
+    BadArgument = 2,
+    Busy = 3, // a song is playing and owns the ports
+    PortsClosed = 4,
+    MalformedTrack = 5,
+    NoSuchPort = 6,
+    BadConfiguration = 7,
+    SendFailed = 8,
+};
+
+struct PendingError {
+    ErrorCode code = ErrorCode::None;
+    std::string text;
+};
+
+// Written by the caller's thread and by the sequencer thread.
+class ErrorStore {
+public:
+    void set(ErrorCode code, std::string text);
+    void clear();
+    PendingError peek() const;
+    // Reading the text hands the error to the user, so it is no longer pending.
+    PendingError take();
+
+private:
+    mutable std::mutex mutex_;
+    PendingError error_;
+};
+
+} // namespace midilib

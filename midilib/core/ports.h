@@ -1,0 +1,55 @@
+// What the library sends to and listens on. Every kind of port (RtMidi, the capture file,
+// the built-in synthesizer) plugs in as a PortSource.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace midilib {
+
+using Bytes = std::span<const std::uint8_t>;
+
+// Thrown when a port cannot be opened or used; what() is the system's reason.
+struct PortError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Takes complete MIDI messages (a short message, or a whole System Exclusive message).
+// send() may be called from several threads at once.
+class OutputPort {
+public:
+    virtual ~OutputPort() = default;
+    virtual void send(Bytes message) = 0;
+    // How long one byte takes on a 31250-baud cable behind this port; zero when there is
+    // no cable, so nothing needs to wait for the wire.
+    virtual std::chrono::microseconds byteTime() const { return {}; }
+};
+
+// Called from the port's own thread with each complete message that arrives.
+using InputHandler = std::function<void(Bytes message)>;
+
+// Closing the port (destroying it) stops the handler calls.
+class InputPort {
+public:
+    virtual ~InputPort() = default;
+};
+
+class PortSource {
+public:
+    virtual ~PortSource() = default;
+    virtual std::vector<std::string> outputNames() = 0;
+    virtual std::vector<std::string> inputNames() = 0;
+    // Both throw PortError.
+    virtual std::unique_ptr<OutputPort> openOutput(const std::string& name) = 0;
+    virtual std::unique_ptr<InputPort> openInput(const std::string& name, InputHandler handler) = 0;
+};
+
+inline constexpr std::chrono::microseconds kMidiCableByteTime{320};
+
+} // namespace midilib

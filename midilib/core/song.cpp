@@ -1,0 +1,115 @@
+#include "core/song.h"
+
+#include "core/track_parser.h"
+
+#include <algorithm>
+
+namespace midilib {
+
+namespace {
+
+constexpr std::uint8_t kRolandId = 0x41;
+constexpr std::uint8_t kRequestData1 = 0x11;
+
+struct TrackFaultAt {
+    std::uint64_t tick;
+    std::string text;
+};
+
+void appendMessage(Song& song, std::vector<SongEvent>& events, std::uint64_t tick,
+                   std::uint8_t port, Bytes prefix, Bytes payload) {
+    std::vector<std::uint8_t> message(prefix.begin(), prefix.end());
+    message.insert(message.end(), payload.begin(), payload.end());
+    if (message.empty() || isDataRequest(message)) {
+        return;
+    }
+    events.push_back({tick, 0, port, static_cast<std::uint32_t>(song.bytes.size()),
+                      static_cast<std::uint32_t>(message.size())});
+    song.bytes.insert(song.bytes.end(), message.begin(), message.end());
+}
+
+} // namespace
+
+bool isDataRequest(Bytes message) {
+    if (message.size() < 5 || message[0] != 0xF0 || message[1] != kRolandId) {
+        return false;
+    }
+    // One-byte model IDs, and the longer ones that start with 00.
+    std::size_t command = 4;
+    while (command < message.size() && message[command - 1] == 0x00) {
+        ++command;
+    }
+    return command < message.size() && message[command] == kRequestData1;
+}
+
+std::optional<Song> buildSong(std::uint16_t division,
+                              const std::vector<std::span<const std::uint8_t>>& tracks) {
+    std::vector<ParsedTrack> parsed;
+    std::optional<TrackFaultAt> firstFault;
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        parsed.push_back(parseTrack(tracks[i]));
+        const ParsedTrack& track = parsed.back();
+        if (track.fault != TrackFault::None && (!firstFault || track.endTick < firstFault->tick)) {
+            firstFault = TrackFaultAt{track.endTick,
+                                      "Track " + std::to_string(i + 1) + " is damaged at byte " +
+                                          std::to_string(track.faultOffset) + ": " +
+                                          describeFault(track.fault) + ". Playback ended there."};
+        }
+    }
+    const std::uint64_t cut = firstFault ? firstFault->tick : UINT64_MAX;
+
+    std::vector<TempoChange> tempoMap;
+    for (const ParsedTrack& track : parsed) {
+        for (const TrackEvent& e : track.events) {
+            if (e.kind == TrackEventKind::Tempo && e.tick <= cut) {
+                tempoMap.push_back({e.tick, e.value});
+            }
+        }
+    }
+    auto timing = SongTiming::fromDivision(division, std::move(tempoMap));
+    if (!timing) {
+        return std::nullopt;
+    }
+    Song song{*timing, {}, {}, 0, std::nullopt};
+    std::vector<SongEvent> events;
+    static constexpr std::uint8_t kSysExStart[] = {0xF0};
+    for (std::size_t t = 0; t < parsed.size(); ++t) {
+        std::uint8_t port = 0;
+        for (const TrackEvent& e : parsed[t].events) {
+            if (e.tick > cut) {
+                break;
+            }
+            switch (e.kind) {
+            case TrackEventKind::Channel:
+                appendMessage(song, events, e.tick, port, Bytes(e.bytes, e.size), {});
+                break;
+            case TrackEventKind::SysEx:
+                appendMessage(song, events, e.tick, port, kSysExStart,
+                              tracks[t].subspan(e.offset, e.length));
+                break;
+            case TrackEventKind::SysExEscape:
+                appendMessage(song, events, e.tick, port, {},
+                              tracks[t].subspan(e.offset, e.length));
+                break;
+            case TrackEventKind::Port:
+                port = static_cast<std::uint8_t>(e.value);
+                break;
+            case TrackEventKind::Tempo:
+                break;
+            }
+        }
+        song.endTick = std::max(song.endTick, std::min(parsed[t].endTick, cut));
+    }
+    std::stable_sort(events.begin(), events.end(),
+                     [](const SongEvent& a, const SongEvent& b) { return a.tick < b.tick; });
+    for (SongEvent& e : events) {
+        e.nanos = song.timing.nanosAt(e.tick);
+    }
+    song.events = std::move(events);
+    if (firstFault) {
+        song.fault = firstFault->text;
+    }
+    return song;
+}
+
+} // namespace midilib

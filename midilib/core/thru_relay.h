@@ -1,0 +1,22 @@
+// MIDI Thru: the input port's handler passes each message straight to the Thru output.
+#pragma once
+
+#include "core/ports.h"
+
+#include <memory>
+#include <mutex>
+
+namespace midilib {
+
+class ThruRelay {
+public:
+    void setTarget(std::shared_ptr<OutputPort> target);
+    // Runs on the input port's thread.
+    void pass(Bytes message);
+
+private:
+    std::mutex mutex_;
+    std::shared_ptr<OutputPort> target_;
+};
+
+} // namespace midilib

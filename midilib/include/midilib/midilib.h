@@ -1,0 +1,101 @@
+// MIDILib.DLL: MIDI ports, routing, MIDI Thru and the song player.
+//
+// Each entry point is exported under the name MidiLib_Ordinal<n>, n being its ordinal;
+// a caller that binds by ordinal looks the name up. Results marked BOOL are non-zero on
+// success; after a failure ordinal 13 gives the error number and its text.
+//
+// Notifications posted to the window given to ordinal 40:
+//   WM_USER + 100  a song has stopped (at its end or after ordinal 27); lParam: the
+//                  position in ticks where it stopped.
+// The library never posts WM_USER + 108.
+//
+// Ordinal 11, the "MIDI Configure" dialog, is built on the platform's dialogs and is not
+// part of this version yet.
+//
+// Ports: the ALSA sequencer's and JACK's MIDI ports, named as the system names them, and
+// "Capture to File" while a capture file is named: by the environment variable
+// ZANDOR_MIDI_CAPTURE, or else by the key CaptureFile of the section "MIDI Lib" of
+// WinJammr.INI. The capture port appends one line per message: the steady-clock time in
+// microseconds, then the bytes in hex.
+//
+// The configuration text is "D", the output port numbers joined by '+', a comma and the
+// input port number (65535 for none): "D0,65535" is the first output and no input. The
+// library keeps the names of the chosen ports under its own keys of "MIDI Lib" (Ports,
+// Out1 ... Out16, In) and finds them again by name when their numbers have changed.
+#pragma once
+
+#include "platform/types.h"
+
+#define MIDILIB_EXPORT __attribute__((visibility("default")))
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// Fills the MidiLibInfo block (size: 172): word at 2 the library version, 20 the number of
+// configured output ports, 40 the lowest caller version accepted (0x0225), 42 the
+// configuration text (80 bytes, zero-terminated), 170 the Thru state. Returns the version.
+MIDILIB_EXPORT WORD MidiLib_Ordinal3(void* info, WORD size);
+
+// Applies a configuration text (see above); ports must be closed.
+MIDILIB_EXPORT BOOL MidiLib_Ordinal4(const char* config);
+
+// Copies the name of a configured port (-1: the input port; 0...: the output ports) into
+// buffer, cut to size - 1 characters. Non-zero if the port is configured.
+MIDILIB_EXPORT BOOL MidiLib_Ordinal39(short port, char* buffer, WORD size);
+
+// Opens the configured ports; notifications go to window.
+MIDILIB_EXPORT BOOL MidiLib_Ordinal40(HWND window);
+
+// Closes the ports. While MIDI Thru is on, its input and output port stay open.
+MIDILIB_EXPORT BOOL MidiLib_Ordinal10(void);
+
+// The pending error number, 0 for none. With a buffer, copies the text (cut to size - 1
+// characters) and the error is no longer pending. Ordinal 40 clears any pending error.
+// Numbers: 1 a port cannot be opened, 2 a bad argument, 3 a song is playing, 4 ports not
+// open, 5 a damaged track ended the song, 6 no such port, 7 an unreadable configuration,
+// 8 a send failed.
+MIDILIB_EXPORT WORD MidiLib_Ordinal13(char* buffer, WORD size);
+
+// Settings: 0 Thru on to output port value, 1 Thru off, 20 port of ordinal 28, 22 Thru
+// output port, 23 System Exclusive output port, 7 start of the next song in beats
+// (quarter notes; seconds for SMPTE songs), 6, 8, 9, 10, 18: options that take only 0.
+MIDILIB_EXPORT BOOL MidiLib_Ordinal22(WORD code, short value);
+
+// Sends one short message to the port of setting 20 (one, two or three bytes by status).
+MIDILIB_EXPORT BOOL MidiLib_Ordinal28(WORD status, WORD data1, WORD data2);
+
+// Sends one System Exclusive message (F0 ... F7) to the port of setting 23. Returns once
+// the message can have left a MIDI cable (320 microseconds a byte).
+MIDILIB_EXPORT BOOL MidiLib_Ordinal42(const BYTE* data, DWORD length);
+
+// Starts a playback set-up: the song's division word (ticks per quarter note, or SMPTE),
+// no tracks, start at the beginning.
+MIDILIB_EXPORT BOOL MidiLib_Ordinal21(WORD division);
+
+// Playback mode: 3 plays the handed tracks merged in time. The second value is not used.
+MIDILIB_EXPORT BOOL MidiLib_Ordinal43(WORD mode, WORD reserved);
+
+// Hands over track number (0 to 63): the event data of one track chunk. The block is read
+// while the song plays and must stay unchanged until ordinal 16.
+MIDILIB_EXPORT BOOL MidiLib_Ordinal41(const void* track, DWORD length, WORD number);
+
+// Plays the handed tracks on the open ports, in the library's own thread.
+MIDILIB_EXPORT BOOL MidiLib_Ordinal45(void);
+
+// Asks playback to stop; the stop notification follows.
+MIDILIB_EXPORT BOOL MidiLib_Ordinal27(void);
+
+// Called once after each stop notification: the player lets go of the track blocks.
+MIDILIB_EXPORT BOOL MidiLib_Ordinal16(void);
+
+// Takes back a WM_USER + 108 message; this library posts none, so it returns 0.
+MIDILIB_EXPORT LRESULT MidiLib_Ordinal31(WPARAM wParam, LPARAM lParam);
+
+// Ends all use: stops any song (its stop notification is still posted), switches Thru
+// off and closes the ports.
+MIDILIB_EXPORT BOOL MidiLib_Ordinal34(void);
+
+#ifdef __cplusplus
+}
+#endif

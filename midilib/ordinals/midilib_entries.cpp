@@ -1,0 +1,162 @@
+// The exported entry points: each one hands its call to the library's one Engine.
+#include "core/capture_source.h"
+#include "core/engine.h"
+#include "core/midilib_info.h"
+#include "core/rtmidi_source.h"
+#include "core/settings.h"
+#include "midilib/midilib.h"
+#include "ordinals/saved_config.h"
+#include "platform/messages.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr UINT kStopNotification = WM_USER + 100;
+constexpr WORD kMergedTracksMode = 3;
+
+std::unique_ptr<midilib::Engine> engineInstance;
+
+// The order of the sources is the order of the port numbers in the configuration text. The
+// built-in synthesizer joins as one more PortSource before the capture port.
+midilib::PortCatalog makeCatalog() {
+    midilib::PortCatalog catalog;
+    catalog.addSource(std::make_unique<midilib::RtMidiSource>(RtMidi::LINUX_ALSA));
+    catalog.addSource(std::make_unique<midilib::RtMidiSource>(RtMidi::UNIX_JACK));
+    catalog.addSource(std::make_unique<midilib::CaptureSource>(midilib::captureFilePath()));
+    return catalog;
+}
+
+midilib::Engine& engine() {
+    if (!engineInstance) {
+        engineInstance = std::make_unique<midilib::Engine>(makeCatalog());
+    }
+    return *engineInstance;
+}
+
+void copyText(const std::string& text, char* buffer, std::size_t size) {
+    if (buffer == nullptr || size == 0) {
+        return;
+    }
+    const std::size_t length = std::min(text.size(), size - 1);
+    std::memcpy(buffer, text.data(), length);
+    buffer[length] = '\0';
+}
+
+} // namespace
+
+extern "C" {
+
+WORD MidiLib_Ordinal3(void* info, WORD size) {
+    if (info != nullptr) {
+        const auto& ports = engine().chosenPorts();
+        midilib::fillInfo(
+            {static_cast<std::uint8_t*>(info), size},
+            {static_cast<std::uint16_t>(ports.outputs.size()), ports.config, engine().thruIsOn()});
+    }
+    return midilib::kLibraryVersion;
+}
+
+BOOL MidiLib_Ordinal4(const char* config) {
+    if (!engine().applyConfig(config != nullptr ? config : "", midilib::readSavedPortNames())) {
+        return FALSE;
+    }
+    if (!midilib::writeSavedPortNames(engine().chosenPorts())) {
+        engine().errors().set(midilib::ErrorCode::BadConfiguration,
+                              "The MIDI port names cannot be written to WinJammr.INI.");
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL MidiLib_Ordinal39(short port, char* buffer, WORD size) {
+    const auto& ports = engine().chosenPorts();
+    std::string name;
+    if (port == -1) {
+        name = ports.input;
+    } else if (port >= 0 && static_cast<std::size_t>(port) < ports.outputs.size()) {
+        name = ports.outputs[static_cast<std::size_t>(port)];
+    }
+    copyText(name, buffer, size);
+    return name.empty() ? FALSE : TRUE;
+}
+
+BOOL MidiLib_Ordinal40(HWND window) {
+    return engine().open([window](std::uint32_t position) {
+        PostMessage(window, kStopNotification, 0, static_cast<LPARAM>(position));
+    });
+}
+
+BOOL MidiLib_Ordinal10(void) {
+    return engine().close();
+}
+
+WORD MidiLib_Ordinal13(char* buffer, WORD size) {
+    if (buffer == nullptr || size == 0) {
+        return static_cast<WORD>(engine().errors().peek().code);
+    }
+    const midilib::PendingError error = engine().errors().take();
+    copyText(error.text, buffer, size);
+    return static_cast<WORD>(error.code);
+}
+
+BOOL MidiLib_Ordinal22(WORD code, short value) {
+    return midilib::applySetting(engine(), code, value);
+}
+
+BOOL MidiLib_Ordinal28(WORD status, WORD data1, WORD data2) {
+    return engine().sendShort(static_cast<std::uint8_t>(status), static_cast<std::uint8_t>(data1),
+                              static_cast<std::uint8_t>(data2));
+}
+
+BOOL MidiLib_Ordinal42(const BYTE* data, DWORD length) {
+    if (data == nullptr) {
+        length = 0;
+    }
+    return engine().sendSysEx({data, length});
+}
+
+BOOL MidiLib_Ordinal21(WORD division) {
+    engine().beginSong(division);
+    return TRUE;
+}
+
+BOOL MidiLib_Ordinal43(WORD mode, WORD) {
+    if (mode != kMergedTracksMode) {
+        engine().errors().set(midilib::ErrorCode::BadArgument,
+                              "The MIDI library has no playback mode " + std::to_string(mode) +
+                                  ".");
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL MidiLib_Ordinal41(const void* track, DWORD length, WORD number) {
+    return engine().addTrack(number, {static_cast<const std::uint8_t*>(track), length});
+}
+
+BOOL MidiLib_Ordinal45(void) {
+    return engine().play();
+}
+
+BOOL MidiLib_Ordinal27(void) {
+    return engine().stop();
+}
+
+BOOL MidiLib_Ordinal16(void) {
+    engine().acknowledgeStop();
+    return TRUE;
+}
+
+LRESULT MidiLib_Ordinal31(WPARAM, LPARAM) {
+    return 0;
+}
+
+BOOL MidiLib_Ordinal34(void) {
+    engineInstance.reset();
+    return TRUE;
+}
+
+} // extern "C"

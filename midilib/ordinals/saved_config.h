@@ -1,0 +1,16 @@
+// What the library keeps in its own keys of the "MIDI Lib" section of WinJammr.INI.
+#pragma once
+
+#include "core/port_config.h"
+
+#include <string>
+
+namespace midilib {
+
+PortNames readSavedPortNames();
+// Writes only keys whose value changed; false when a write failed.
+bool writeSavedPortNames(const PortNames& names);
+// The environment variable ZANDOR_MIDI_CAPTURE, else the key CaptureFile; empty for none.
+std::string captureFilePath();
+
+} // namespace midilib

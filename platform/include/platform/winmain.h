@@ -1,0 +1,8 @@
+// The entry point a program defines in place of main: the platform starts the application,
+// then calls it with the program's instance handle, the command line and the show command.
+#pragma once
+
+#include "platform/types.h"
+
+int WinMain(HINSTANCE instance, HINSTANCE previousInstance, const char* commandLine,
+            int showCommand);
