@@ -153,10 +153,12 @@ protected:
         EXPECT_EQ(FindWindow("DDEClient", nullptr), nullptr);
     }
 
-    // A build folder of what was built (stand-ins for deliverables not built yet), turned
-    // into a disk by tools/make-disk.
-    void makeDisk() {
+    // A build folder of what was built (stand-ins for deliverables not built yet, and for
+    // those named), turned into a disk by tools/make-disk.
+    void makeDisk(const std::set<std::string>& standIns = {}) {
         const fs::path build = work.path() / "build";
+        fs::remove_all(build);
+        fs::remove_all(disk);
         fs::create_directories(build);
         const std::vector<std::pair<std::string, std::string>> files = {
             {"SETUP.EXE", SETUP_PROGRAM},
@@ -167,7 +169,7 @@ protected:
             {"CTL3D.DLL", BUILD_DIR "/CTL3D.DLL"},
         };
         for (const auto& [name, from] : files) {
-            const std::string source = fs::exists(from)       ? from
+            const std::string source = fs::exists(from) && !standIns.contains(name) ? from
                                        : name == "Zandor.Exe" ? STANDIN_PROGRAM
                                                               : STANDIN_LIBRARY;
             fs::copy_file(source, build / name);
@@ -362,6 +364,7 @@ TEST_F(SetupFlow, WithoutTheMeterLibraryItShows1001AndInstallsNothing) {
 }
 
 TEST_F(SetupFlow, ANewerInstalledLibraryStays) {
+    makeDisk({"CTL3D.DLL"}); // the one on the disk must carry a version record to be compared
     Bytes newer = setup_test::versionRecord({{99, 0, 0, 0}});
     newer.resize(4000, 0x42);
     fs::create_directories(home.path() / "system");
