@@ -135,7 +135,7 @@ protected:
         registerTestClass("PROGMAN", recordingProgmanProc);
         receivedCommands.clear();
         secondServerMessages.clear();
-        makeDisk();
+        copyDisk();
         SetMessageBoxResponder([this](const MessageBoxRecord& box) {
             shown.push_back(box.text);
             EXPECT_TRUE(box.caption == "SETUP Zandor!" || box.caption == "Debug") << box.caption;
@@ -153,31 +153,12 @@ protected:
         EXPECT_EQ(FindWindow("DDEClient", nullptr), nullptr);
     }
 
-    // A build folder of what was built (stand-ins for deliverables not built yet, and for
-    // those named), turned into a disk by tools/make-disk.
-    void makeDisk(const std::set<std::string>& standIns = {}) {
-        const fs::path build = work.path() / "build";
-        fs::remove_all(build);
-        fs::remove_all(disk);
-        fs::create_directories(build);
-        const std::vector<std::pair<std::string, std::string>> files = {
-            {"SETUP.EXE", SETUP_PROGRAM},
-            {"ZanMeter.DLL", ZANMETER_LIBRARY},
-            {"KZQMIDI.DLL", KZQMIDI_LIBRARY},
-            {"Zandor.Exe", BUILD_DIR "/Zandor.Exe"},
-            {"MIDILib.DLL", BUILD_DIR "/MIDILib.DLL"},
-            {"CTL3D.DLL", BUILD_DIR "/CTL3D.DLL"},
-        };
-        for (const auto& [name, from] : files) {
-            const std::string source = fs::exists(from) && !standIns.contains(name) ? from
-                                       : name == "Zandor.Exe" ? STANDIN_PROGRAM
-                                                              : STANDIN_LIBRARY;
-            fs::copy_file(source, build / name);
-        }
-        ASSERT_EQ(setup_test::runCommand({"bash", MAKE_DISK, build.string(), disk, DOCUMENTS_DIR}),
-                  0);
-        for (const auto& [name, from] : files) {
-            built[name] = setup_test::readFile(build / name);
+    // A copy of the disk the build made, and the files it was made from.
+    void copyDisk() {
+        fs::copy(TEST_DISK, disk, fs::copy_options::recursive);
+        for (const char* name : {"SETUP.EXE", "ZanMeter.DLL", "KZQMIDI.DLL", "MIDILib.DLL",
+                                 "CTL3D.DLL", "Zandor.Exe"}) {
+            built[name] = setup_test::readFile(fs::path(TEST_BUILD) / name);
         }
         built["Zandor.Wri"] = setup_test::readFile(fs::path(DOCUMENTS_DIR) / "Zandor.Wri");
         built["Order.Wri"] = setup_test::readFile(fs::path(DOCUMENTS_DIR) / "Order.Wri");
@@ -364,7 +345,9 @@ TEST_F(SetupFlow, WithoutTheMeterLibraryItShows1001AndInstallsNothing) {
 }
 
 TEST_F(SetupFlow, ANewerInstalledLibraryStays) {
-    makeDisk({"CTL3D.DLL"}); // the one on the disk must carry a version record to be compared
+    // The library on the disk must carry a version record to be compared.
+    built["CTL3D.DLL"] = setup_test::readFile(STANDIN_LIBRARY);
+    setup_test::putOnDisk(disk, "CTL3D.DL_", built["CTL3D.DLL"]);
     Bytes newer = setup_test::versionRecord({{99, 0, 0, 0}});
     newer.resize(4000, 0x42);
     fs::create_directories(home.path() / "system");
