@@ -115,7 +115,8 @@ LRESULT execute(HWND client, LPARAM block) {
             PostQuitMessage(static_cast<int>(message.wParam));
             break;
         }
-        if (message.hwnd == client && message.message == WM_DDE_ACK) {
+        const bool fromServer = reinterpret_cast<HWND>(message.wParam) == server;
+        if (message.hwnd == client && message.message == WM_DDE_ACK && fromServer) {
             std::uintptr_t status = 0;
             std::uintptr_t commands = 0;
             UnpackDDElParam(WM_DDE_ACK, message.lParam, &status, &commands);
@@ -123,8 +124,7 @@ LRESULT execute(HWND client, LPARAM block) {
             result = (status & ackPositive) != 0 ? 1 : 0;
             break;
         }
-        if (message.hwnd == client && message.message == WM_DDE_TERMINATE &&
-            reinterpret_cast<HWND>(message.wParam) == server) {
+        if (message.hwnd == client && message.message == WM_DDE_TERMINATE && fromServer) {
             DispatchMessage(&message);
             break;
         }
