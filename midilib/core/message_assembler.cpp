@@ -49,10 +49,9 @@ void MessageAssembler::feed(Bytes bytes, const Deliver& deliver) {
             const std::uint8_t realTime[] = {byte};
             deliver(realTime);
         } else if (byte == kSysExStart) {
-            begin(byte, deliver);
+            pending_.assign(1, byte); // drops any unfinished message
             runningStatus_ = 0;
             inSysEx_ = true;
-            pending_.assign(1, byte);
         } else if (byte == kSysExEnd) {
             if (inSysEx_) {
                 pending_.push_back(byte);
