@@ -1,0 +1,28 @@
+#include "part_selector.h"
+
+#include "frame_values.h"
+#include "gs/param_numbers.h"
+#include "pages/page_framework.h"
+#include "platform/dialogs.h"
+#include "resources/resource_ids.h"
+
+namespace frame {
+
+LRESULT selectPart(int part) {
+    if (part < 1 || part > 16) {
+        return 0;
+    }
+    const int block = gs::partToBlock(part);
+    if (block == curPartBlock) {
+        return 1;
+    }
+    curPartBlock = block;
+    CheckRadioButton(hwndMain, resources::kFirstPartButtonId, resources::kLastPartButtonId,
+                     resources::kToolBarId + part);
+    gs::loadValueTable(patchStore, valueTable, block);
+    // The page refills its instrument list when the new Part is of the other type.
+    pages::refreshPage(hwndPage);
+    return 1;
+}
+
+} // namespace frame
