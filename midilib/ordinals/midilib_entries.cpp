@@ -4,6 +4,8 @@
 #include "core/midilib_info.h"
 #include "core/rtmidi_source.h"
 #include "core/settings.h"
+#include "core/synth_settings.h"
+#include "core/synth_source.h"
 #include "midilib/midilib.h"
 #include "ordinals/saved_config.h"
 #include "platform/messages.h"
@@ -20,9 +22,10 @@ constexpr WORD kMergedTracksMode = 3;
 std::unique_ptr<midilib::Engine> engineInstance;
 
 // The order of the sources is the order of the port numbers in the configuration text. The
-// built-in synthesizer joins as one more PortSource before the capture port.
+// built-in synthesizer comes first, so that the default configuration plays through it.
 midilib::PortCatalog makeCatalog() {
     midilib::PortCatalog catalog;
+    catalog.addSource(std::make_unique<midilib::SynthSource>(midilib::readSynthConfig));
     catalog.addSource(std::make_unique<midilib::RtMidiSource>(RtMidi::LINUX_ALSA));
     catalog.addSource(std::make_unique<midilib::RtMidiSource>(RtMidi::UNIX_JACK));
     catalog.addSource(std::make_unique<midilib::CaptureSource>(midilib::captureFilePath()));

@@ -2,6 +2,7 @@
 // server; the test program stands in for the host that the library imports from.
 #include "core/capture_source.h"
 #include "core/rtmidi_source.h"
+#include "core/synth_source.h"
 #include "jack_rig.h"
 #include "midilib/midilib.h"
 #include "platform/messages.h"
@@ -27,9 +28,10 @@ std::filesystem::path capturePath() {
            ("midilib-capture-" + std::to_string(getpid()) + ".txt");
 }
 
-// The library's own listing: ALSA, JACK, then the capture port.
+// The library's own listing: the built-in synthesizer, ALSA, JACK, then the capture port.
 PortListing libraryListing() {
     PortCatalog catalog;
+    catalog.addSource(std::make_unique<SynthSource>([] { return gssynth::GsSynthConfig{}; }));
     catalog.addSource(std::make_unique<RtMidiSource>(RtMidi::LINUX_ALSA));
     catalog.addSource(std::make_unique<RtMidiSource>(RtMidi::UNIX_JACK));
     catalog.addSource(std::make_unique<CaptureSource>(capturePath().string()));
