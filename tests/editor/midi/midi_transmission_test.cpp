@@ -122,7 +122,7 @@ TEST_F(Transmission, AWholePatchSendDispatchesOnePendingMessageAfterEachMessage)
     EXPECT_EQ(captured().size(), 3u);
 }
 
-TEST_F(Transmission, ASingleEditDispatchesNothing) {
+TEST_F(Transmission, ASingleEditIsSentUnchangedAndDispatchesNothing) {
     configure({midilib::kCapturePortName});
     PostMessage(frame::hwndMain, WM_USER + 1, 0, 0);
     run(gs::PatchOp::SendEdited, kMasterVolume, 1);
@@ -203,7 +203,11 @@ INSTANTIATE_TEST_SUITE_P(Ticks, PauseAcrossTheTickCount,
                          ::testing::Values(PauseCase{0, kMessagePause}, PauseCase{10, kResetPause},
                                            PauseCase{0xFFFFFFF0u, kMessagePause},
                                            PauseCase{0xFFFFFFFFu - 30, kResetPause},
-                                           PauseCase{0x80000000u, kMessagePause}));
+                                           PauseCase{0x80000000u, kMessagePause}),
+                         [](const ::testing::TestParamInfo<PauseCase>& info) {
+                             return "At" + std::to_string(info.param.ticks) + "Pause" +
+                                    std::to_string(info.param.pause.count()) + "ms";
+                         });
 
 } // namespace
 } // namespace midi::test
