@@ -12,7 +12,9 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <jack/jack.h>
 #include <memory>
+#include <stdexcept>
 
 namespace midilib::test {
 namespace {
@@ -195,21 +197,47 @@ TEST_F(ConfigureDialog, NoInputAndNoOutputsIsAChoiceToo) {
     EXPECT_EQ(portName(-1), "");
 }
 
-TEST_F(ConfigureDialog, AtMostSixteenOutputsCanBeChosen) {
-    std::vector<std::unique_ptr<JackPeer>> modules;
-    for (int i = 0; i < 17; ++i) {
-        modules.push_back(std::make_unique<JackPeer>(uniqueName("module" + std::to_string(i))));
+// One outside client with many MIDI inputs: more ports than the dialog takes, without
+// loading the server with a client for each.
+class ManyInputs {
+public:
+    explicit ManyInputs(int count) {
+        client_ = jack_client_open(uniqueName("many").c_str(), JackNoStartServer, nullptr);
+        if (client_ == nullptr) {
+            throw std::runtime_error("cannot reach the JACK server");
+        }
+        for (int i = 0; i < count; ++i) {
+            const std::string port = "in" + std::to_string(i);
+            names.push_back(jack_port_name(jack_port_register(
+                client_, port.c_str(), JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0)));
+        }
+        jack_activate(client_);
     }
+    ~ManyInputs() {
+        jack_deactivate(client_);
+        jack_client_close(client_);
+    }
+    ManyInputs(const ManyInputs&) = delete;
+    ManyInputs& operator=(const ManyInputs&) = delete;
+
+    std::vector<std::string> names;
+
+private:
+    jack_client_t* client_ = nullptr;
+};
+
+TEST_F(ConfigureDialog, AtMostSixteenOutputsCanBeChosen) {
+    const ManyInputs modules(17);
     const BOOL chosen = runDialog([&](HWND dialog) {
         click(dialog, kRemoveButton);
-        for (const auto& module : modules) {
-            addOutput(dialog, module->inputName());
+        for (const std::string& name : modules.names) {
+            addOutput(dialog, name);
         }
         EXPECT_EQ(listTexts(dialog, kChosenOutputs).size(), 16u);
         click(dialog, IDOK);
     });
     ASSERT_TRUE(chosen);
-    EXPECT_EQ(portName(15), modules[15]->inputName());
+    EXPECT_EQ(portName(15), modules.names[15]);
     EXPECT_EQ(portName(16), "");
 }
 
