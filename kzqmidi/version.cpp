@@ -5,7 +5,7 @@
 namespace kzqmidi {
 namespace {
 
-constexpr VersionText texts[] = {
+constexpr VersionString texts[] = {
     {"CompanyName", "The Zandor developers"},
     {"FileDescription", "KZQMIDI.DLL"},
     {"FileVersion", "0.2"},
@@ -18,8 +18,8 @@ constexpr VersionText texts[] = {
 
 } // namespace
 
-const VersionInfo libraryVersion{{0, 2, 0, 0}, {0, 2, 0, 0},    VOS_WINDOWS16,
-                                 VFT_DLL,      LANG_ENGLISH_US, CODEPAGE_WINDOWS_LATIN1,
-                                 texts,        std::size(texts)};
+// 0.2 is major 0, minor 2 in the most significant word.
+const VersionInfo libraryVersion{0x00000002, 0,     0x00000002,      0, VOS_WINDOWS16, 0x0409,
+                                 1252,       texts, std::size(texts)};
 
 } // namespace kzqmidi

@@ -1,7 +1,7 @@
 // The library's version record.
 #pragma once
 
-#include "kzqmidi/version_info.h"
+#include "platform/version.h"
 
 namespace kzqmidi {
 

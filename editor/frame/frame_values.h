@@ -2,13 +2,17 @@
 // of the frame and the file state. Plain globals, set in the order the start-up gives.
 #pragma once
 
+#include "frame/directory_check.h"
 #include "gs/patch_store.h"
 #include "gs/transmission.h"
 #include "gs/value_table.h"
 #include "platform/menus.h"
 #include "platform/types.h"
+#include "player/midi_file_reader.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace frame {
 
@@ -28,6 +32,17 @@ inline int curPartBlock = 1;
 inline WORD curPageCmd = 0;
 inline bool patchDirty = false;
 inline std::string szCurPatchFile = "UNTITLED";
+
+// The configuration of KZQMIDI.INI and WinJammr.INI, as read at start-up.
+inline std::string szPortInThru;
+inline std::string szPortOutSysEx;
+inline std::string szPortOutThru;
+inline FileDirectories fileDirectories; // szDirMID, szDirSCD, szDirMPS
+inline std::string szMidiLibConfig;
+
+// The song's tracks and the About box's fanfare, freed at exit.
+inline player::TrackTable trackTable;
+inline std::vector<std::uint8_t> fanfareMemory;
 
 // The one patch of the program and the values the pages show.
 inline gs::PatchStore patchStore;

@@ -1,5 +1,7 @@
 // The editor's resource table, read by the platform's module loader. Each subsystem
 // contributes its own rows.
+#include "frame_resources.h"
+#include "pages/page_templates.h"
 #include "platform/resources.h"
 #include "program_strings.h"
 
@@ -7,6 +9,14 @@ namespace {
 
 std::vector<ResourceEntry> buildEntries() {
     std::vector<ResourceEntry> entries = resources::programStringEntries();
+    entries.push_back(resources::mainWindowEntry());
+    entries.push_back(resources::mainMenuEntry());
+    entries.push_back(resources::acceleratorsEntry());
+    entries.push_back(resources::programIconEntry());
+    entries.push_back(resources::setupDirectoriesEntry());
+    entries.push_back(resources::helpDialogEntry());
+    const std::vector<ResourceEntry> pageEntries = pages::pageResourceEntries();
+    entries.insert(entries.end(), pageEntries.begin(), pageEntries.end());
     return entries;
 }
 

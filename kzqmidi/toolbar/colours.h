@@ -14,6 +14,7 @@ struct SystemColours {
     Rgb buttonText;
     Rgb highlight;
     Rgb window;
+    friend bool operator==(const SystemColours&, const SystemColours&) = default;
 };
 
 // The strip with the first matching row of the colour map applied to the first 16 entries

@@ -25,8 +25,8 @@ void acquireDrawing(SharedDrawing& shared, const SystemColours& colours);
 void releaseDrawing(SharedDrawing& shared);
 
 // When the face, shadow, highlight or frame colour changed since the dither was built,
-// builds it again and drops the toolbar's strips built from resources, so they are built
-// again in the new colours. True when the colours had changed.
+// builds it again (true). When any colour the toolbar's strips from resources were built in
+// changed, drops them, so they are built again in the new colours.
 bool followSystemColours(SharedDrawing& shared, ToolBarState& state, const SystemColours& colours);
 
 ButtonColours buttonColours(const SharedDrawing& shared, const SystemColours& colours);

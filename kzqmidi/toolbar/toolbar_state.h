@@ -2,6 +2,7 @@
 #pragma once
 
 #include "kzqmidi/toolbar.h"
+#include "toolbar/colours.h"
 #include "toolbar/surface.h"
 
 #include <cstddef>
@@ -20,6 +21,8 @@ struct ToolBarState {
     std::optional<std::size_t> pressedButton; // index of the button under an unreleased press
     HWND commandWindow = nullptr;
     std::vector<ToolBitmap> bitmaps;
+    // The colours its strips from resources were built in; none before the first check.
+    std::optional<SystemColours> stripColours;
     std::vector<ToolButton> buttons; // left to right; at most 65535
 };
 

@@ -1,6 +1,6 @@
-#include "kzqmidi/version_info.h"
 #include "loaded_library.h"
 #include "packed_dib.h"
+#include "platform/version.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -81,14 +81,16 @@ TEST(KzqmidiVersion, FileAndProductVersionAndTexts) {
     const ResourceEntry* entry = library.find(ResourceKind::Version, 1);
     ASSERT_NE(entry, nullptr);
     const auto& version = *static_cast<const VersionInfo*>(entry->data);
-    EXPECT_EQ(std::to_array(version.fileVersion), (std::array<WORD, 4>{0, 2, 0, 0}));
-    EXPECT_EQ(std::to_array(version.productVersion), (std::array<WORD, 4>{0, 2, 0, 0}));
+    EXPECT_EQ(version.fileVersionMS, 0x00000002u) << "0.2";
+    EXPECT_EQ(version.fileVersionLS, 0u);
+    EXPECT_EQ(version.productVersionMS, 0x00000002u);
+    EXPECT_EQ(version.productVersionLS, 0u);
     EXPECT_EQ(version.fileOS, VOS_WINDOWS16);
     EXPECT_EQ(version.language, 0x0409);
     EXPECT_EQ(version.codePage, 1252);
     std::map<std::string, std::string> texts;
-    for (std::size_t i = 0; i < version.textCount; ++i)
-        texts[version.texts[i].key] = version.texts[i].value;
+    for (std::size_t i = 0; i < version.stringCount; ++i)
+        texts[version.strings[i].key] = version.strings[i].value;
     EXPECT_EQ(texts["FileVersion"], "0.2");
     EXPECT_EQ(texts["ProductVersion"], "0.2");
     EXPECT_EQ(texts["FileDescription"], "KZQMIDI.DLL");

@@ -152,6 +152,32 @@ TEST_F(ToolBarPainting, AColourChangeRebuildsStripBordersAndDither) {
     EXPECT_EQ(s.at(11, 4), coloursB.buttonHighlight);
 }
 
+TEST_F(ToolBarPainting, EveryToolbarRebuildsItsStripsAfterAColourChange) {
+    kzqmidi::ToolBarState other;
+    kzqmidi::addBitmap(other, 2, {module, 1, nullptr, 0});
+    other.buttons = {{0, 100, BUTTON_ENABLED, 0}};
+    kzqmidi::acquireDrawing(shared, coloursA);
+    Surface otherTarget(40, 27, background);
+    kzqmidi::paintToolBar(other, shared, coloursA, loadBitmap, otherTarget, {0, 0, 40, 27});
+    paintOne(BUTTON_ENABLED, coloursA);
+    paintOne(BUTTON_ENABLED, coloursB);
+    kzqmidi::paintToolBar(other, shared, coloursB, loadBitmap, otherTarget, {0, 0, 40, 27});
+    EXPECT_EQ(otherTarget.at(11, 5), coloursB.buttonText)
+        << "the second toolbar's strip follows although the dither was rebuilt already";
+    EXPECT_EQ(otherTarget.at(13, 5), coloursB.buttonShadow);
+    kzqmidi::releaseDrawing(shared);
+}
+
+TEST_F(ToolBarPainting, AChangeOfAStripOnlyColourRebuildsTheStrip) {
+    paintOne(BUTTON_ENABLED, coloursA);
+    kzqmidi::SystemColours newText = coloursA;
+    newText.buttonText = {1, 200, 1};
+    newText.window = {2, 2, 200};
+    const Surface s = paintOne(BUTTON_ENABLED, newText);
+    EXPECT_EQ(s.at(11, 5), newText.buttonText);
+    EXPECT_EQ(s.at(15, 5), newText.window);
+}
+
 TEST_F(ToolBarPainting, OnlyButtonsInThePaintedAreaAreDrawn) {
     state.buttons = {{0, 100, BUTTON_ENABLED, 0}, {1, 101, BUTTON_ENABLED, 0}};
     Surface target(60, 27, background);

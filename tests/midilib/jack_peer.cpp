@@ -17,12 +17,20 @@ JackPeer::JackPeer(const std::string& name) {
     in_ = jack_port_register(client_, "in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
     out_ = jack_port_register(client_, "out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
     jack_set_process_callback(client_, process, this);
+    jack_on_shutdown(client_, shutDown, this);
     jack_activate(client_);
 }
 
 JackPeer::~JackPeer() {
-    jack_deactivate(client_);
-    jack_client_close(client_);
+    // A client the server has thrown out crashes libjack when it is deactivated.
+    if (!shutDown_) {
+        jack_deactivate(client_);
+        jack_client_close(client_);
+    }
+}
+
+void JackPeer::shutDown(void* arg) {
+    static_cast<JackPeer*>(arg)->shutDown_ = true;
 }
 
 std::string JackPeer::inputName() const {

@@ -2,6 +2,7 @@
 // JACK frame time of each message, and sends what it is given from its output.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <jack/jack.h>
@@ -35,11 +36,13 @@ public:
 
 private:
     static int process(jack_nframes_t frames, void* self);
+    static void shutDown(void* self);
 
     jack_client_t* client_ = nullptr;
     jack_port_t* in_ = nullptr;
     jack_port_t* out_ = nullptr;
     double rate_ = 48000;
+    std::atomic<bool> shutDown_ = false;
     std::mutex mutex_;
     std::vector<Received> received_;
     std::vector<std::vector<std::uint8_t>> outgoing_;

@@ -107,6 +107,24 @@ TEST_F(DialogServicesTest, ModalDialogsAreCentredAndPagesSitBelowTheMainWindow) 
     EXPECT_EQ(rect.top, 77);
 }
 
+TEST_F(DialogServicesTest, TwoHundredPixelDialogOnA640PixelScreenSitsAt220) {
+    SetScreenSizeForTesting(640, 480);
+    WNDCLASS windowClass{};
+    windowClass.lpfnWndProc = DefWindowProc;
+    windowClass.lpszClassName = "PlacedWindow";
+    RegisterClass(&windowClass);
+    HWND window = CreateWindow("PlacedWindow", "", WS_POPUP, 5, 5, 200, 101, nullptr, nullptr,
+                               frame::hInstApp, nullptr);
+    ASSERT_NE(window, nullptr);
+    frame::placeWindow(window, frame::Placement::ScreenCentre);
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    EXPECT_EQ(rect.left, 220);
+    EXPECT_EQ(rect.top, 189) << "halving rounds towards zero";
+    EXPECT_EQ(rect.right - rect.left, 200);
+    DestroyWindow(window);
+}
+
 TEST_F(DialogServicesTest, PageIsDisabledAndEnabledAroundModalWork) {
     frame::disablePage(); // no page: nothing to do
     frame::hwndPage = CreateDialogIndirectParam(frame::hInstApp, &kPage, nullptr, emptyProc, 0);

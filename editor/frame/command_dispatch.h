@@ -1,0 +1,22 @@
+// The two command tables and the dispatch of WM_COMMAND through them.
+#pragma once
+
+#include "platform/types.h"
+
+namespace frame {
+
+constexpr WORD kExitCommand = 1229;
+
+// Every handler gets the window, the message, the command and lParam's two words; the high
+// word is 1 for a command from an accelerator key.
+using CommandHandler = LRESULT (*)(HWND window, UINT message, WPARAM command, WORD low, WORD high);
+
+struct CommandRow {
+    WORD command;
+    CommandHandler handler; // null: the handler has not been built yet
+};
+
+// Table 1 first, then table 2; a command without a handler shows "Not yet available".
+LRESULT dispatchCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+} // namespace frame

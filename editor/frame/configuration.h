@@ -1,0 +1,22 @@
+// The two INI files: KZQMIDI.INI, section "Zandor!", holds the port names and the file
+// directories; WinJammr.INI, section "MIDI Lib", holds the MIDI library's configuration.
+// Nothing else reads or writes them.
+#pragma once
+
+namespace frame {
+
+// Port names are at most 79 characters, directories 80, the library text 79.
+constexpr int kPortNameBuffer = 80;
+constexpr int kDirectoryBuffer = 81;
+constexpr int kMidiLibConfigBuffer = 80;
+
+void readPortNames();
+// Writes all three even after a failure; message 1024 once if any failed.
+void writePortNames();
+void readDirectories();
+// Message 1024 after each write that failed.
+void writeDirectories();
+void readMidiLibConfig();
+void writeMidiLibConfig();
+
+} // namespace frame

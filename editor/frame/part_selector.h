@@ -1,0 +1,15 @@
+// The row of sixteen Part buttons.
+#pragma once
+
+#include "platform/types.h"
+
+namespace frame {
+
+// Part 10 is block 0, Parts 1 to 9 blocks 1 to 9, Parts 11 to 16 blocks 10 to 15.
+int partToBlock(int part);
+
+// The button of Part `part` was clicked (3224 + part): makes that Part the edited one. 0 for
+// anything that is not a Part 1 to 16 (the toolbar's own notifications among them).
+LRESULT selectPart(int part);
+
+} // namespace frame

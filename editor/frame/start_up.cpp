@@ -1,0 +1,140 @@
+#include "start_up.h"
+
+#include "configuration.h"
+#include "ctl3d.h"
+#include "dialog_services.h"
+#include "frame_values.h"
+#include "init_patch.h"
+#include "main_window.h"
+#include "midilib/midilib.h"
+#include "page_keys.h"
+#include "platform/dialogs.h"
+#include "platform/resources.h"
+#include "platform/system.h"
+
+#include <cstdio>
+#include <cstring>
+#include <span>
+#include <vector>
+
+namespace frame {
+namespace {
+
+constexpr UINT kBadDirectories = 1046;
+// Room for any Linux path: a shortened module name would name another directory.
+constexpr int kModuleNameSize = 4096;
+
+void takeProgramDirectory() {
+    std::vector<char> path(kModuleNameSize, '\0');
+    GetModuleFileName(nullptr, path.data(), kModuleNameSize);
+    std::string directory = path.data();
+    const std::size_t separator = directory.rfind('/');
+    directory.resize(separator == std::string::npos ? 0 : separator);
+    // The root's files live in "/", which has no shorter form.
+    szProgramDir = directory.empty() ? "/" : directory;
+}
+
+} // namespace
+
+bool loadFanfare() {
+    HRSRC resource = FindResource(hResLib, "AboutMFF", RT_RCDATA);
+    if (resource == nullptr) {
+        return false;
+    }
+    GlobalBlock* block = LoadResource(hResLib, resource);
+    if (block == nullptr) {
+        return false;
+    }
+    const auto* bytes = static_cast<const std::uint8_t*>(LockResource(block));
+    auto track = player::readFanfareTrack(std::span(bytes, SizeofResource(hResLib, resource)));
+    FreeResource(block);
+    if (!track) {
+        return false;
+    }
+    fanfareMemory = std::move(*track);
+    return true;
+}
+
+void fatalError(const char* text) {
+    if (hResLib != nullptr) {
+        FreeLibrary(hResLib);
+        hResLib = nullptr;
+    }
+    // Even when MIDI was never opened.
+    MidiLib_Ordinal34();
+    char message[256];
+    std::snprintf(message, sizeof message, "Fatal error -- %s -- terminating", text);
+    FatalAppExit(0, message);
+}
+
+bool initApplication() {
+    hResLib = LoadLibrary("KZQMIDI.DLL");
+    if (hResLib == nullptr) {
+        fatalError("cannot load KZQMIDI.DLL");
+    }
+    if (!createMainWindow()) {
+        return false;
+    }
+    hMenuMain = GetMenu(hwndMain);
+    if (hMenuMain == nullptr) {
+        return false;
+    }
+    if (!loadFanfare()) {
+        fatalError("cannot load fanfare");
+    }
+    takeProgramDirectory();
+    readPortNames();
+    readDirectories();
+    writeDirectories();
+    // Missing until the MIDI set-up is built, in this place and order: setupMidi (its message
+    // number is held back), showAboutBox with the fanfare, then that held-back message.
+    if (!checkDirectories(fileDirectories, szProgramDir)) {
+        showMessage(MessageKind::Error, kBadDirectories);
+    }
+    trackTable = player::TrackTable{};
+    return initPatch();
+}
+
+int runMessageLoop(HACCEL accelerators) {
+    MSG message{};
+    while (GetMessage(&message, nullptr, 0, 0)) {
+        if (TranslateAccelerator(hwndMain, accelerators, &message)) {
+            continue;
+        }
+        if (pageKeyHook(message)) {
+            continue;
+        }
+        if (hwndPage != nullptr && IsDialogMessage(hwndPage, &message)) {
+            continue;
+        }
+        TranslateMessage(&message);
+        DispatchMessage(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
+
+void freeApplication() {
+    trackTable = player::TrackTable{};
+    fanfareMemory = {};
+    FreeLibrary(hResLib);
+    hResLib = nullptr;
+}
+
+int WinMain(HINSTANCE instance, HINSTANCE previousInstance, const char*, int) {
+    hInstApp = instance;
+    Ctl3dRegister(hInstApp);
+    Ctl3dAutoSubclass(hInstApp);
+    if (previousInstance == nullptr && !registerMainWindowClass()) {
+        return 0;
+    }
+    if (!initApplication()) {
+        return 0;
+    }
+    HACCEL accelerators = LoadAccelerators(hInstApp, "Accelerators");
+    const int exitCode = runMessageLoop(accelerators);
+    freeApplication();
+    Ctl3dUnregister(hInstApp);
+    return exitCode;
+}
+
+} // namespace frame

@@ -1,0 +1,29 @@
+// The program's life: the entry point, the ordered start-up, the main loop, the fatal exit
+// and the release of what the start-up acquired.
+#pragma once
+
+#include "platform/menus.h"
+#include "platform/types.h"
+
+namespace frame {
+
+// The entry point; returns the quit message's exit code, or 0 when the start failed.
+int WinMain(HINSTANCE instance, HINSTANCE previousInstance, const char* commandLine,
+            int showCommand);
+
+// The start-up in its order; false when the program is to end at once.
+bool initApplication();
+
+// Accelerators, then the page keys, then the open page's dialog keys, then dispatch; until
+// the quit message, whose exit code it returns.
+int runMessageLoop(HACCEL accelerators);
+
+// Ends the program with "Fatal error -- <text> -- terminating".
+[[noreturn]] void fatalError(const char* text);
+
+void freeApplication();
+
+// The About box's fanfare from the resource library; false when it cannot be read.
+bool loadFanfare();
+
+} // namespace frame

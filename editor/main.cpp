@@ -1,0 +1,11 @@
+// Zandor.Exe: the editor program.
+#include "frame/start_up.h"
+#include "platform/resources.h"
+#include "platform/window.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    return frame::WinMain(GetModuleHandle(nullptr), nullptr, "", SW_SHOWNORMAL);
+}

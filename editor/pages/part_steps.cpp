@@ -1,0 +1,32 @@
+#include "part_steps.h"
+
+#include "frame/frame_values.h"
+#include "gs/param_numbers.h"
+#include "page_table.h"
+#include "platform/messages.h"
+#include "platform/window.h"
+
+namespace pages {
+namespace {
+
+void stepPart(int delta) {
+    const int block = frame::curPartBlock;
+    SetFocus(frame::hwndMain);
+    // Focusing the main window must not change the Part on the way.
+    frame::curPartBlock = block;
+    const int part = (gs::blockToPart(block) - 1 + delta + gs::kBlockCount) % gs::kBlockCount + 1;
+    SendMessage(frame::hwndMain, WM_COMMAND, kPartButtonBase + part,
+                MAKELPARAM(kPartButtonBase, 0));
+}
+
+} // namespace
+
+void previousPart() {
+    stepPart(-1);
+}
+
+void nextPart() {
+    stepPart(+1);
+}
+
+} // namespace pages

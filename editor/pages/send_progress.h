@@ -1,0 +1,37 @@
+// Shows in the main window's title how far a whole-patch send has come: a send of a fully
+// edited patch takes 45 seconds and must not look hung.
+#pragma once
+
+#include "gs/transmission.h"
+#include "platform/types.h"
+
+#include <string>
+
+namespace pages {
+
+// Passes every entry on to `target` and counts the messages that go out.
+class SendProgress final : public gs::Transmission {
+public:
+    SendProgress(gs::Transmission& target, HWND titled, int total);
+    ~SendProgress() override;
+    SendProgress(const SendProgress&) = delete;
+    SendProgress& operator=(const SendProgress&) = delete;
+
+    void sendEditedEntry(const gs::EntryToSend& entry) override;
+    void sendEntry(const gs::EntryToSend& entry, bool portHeld, bool isReset, bool force) override;
+
+private:
+    void showCount();
+
+    gs::Transmission& target_;
+    HWND titled_;
+    std::string title_;
+    int total_;
+    int sent_ = 0;
+};
+
+// The number of messages a whole-patch send of the store makes: the reset and every entry
+// whose current bytes differ from its defaults.
+int wholePatchMessageCount();
+
+} // namespace pages

@@ -1,0 +1,15 @@
+// The frame's resources: the main window, its menu and keys, the icon and two dialogs.
+#pragma once
+
+#include "platform/resources.h"
+
+namespace resources {
+
+ResourceEntry mainWindowEntry();       // dialog "DlgMain"
+ResourceEntry mainMenuEntry();         // menu "SCMenu"
+ResourceEntry acceleratorsEntry();     // "Accelerators"
+ResourceEntry programIconEntry();      // icon "SCIcon"
+ResourceEntry setupDirectoriesEntry(); // dialog "SetupDirectories"
+ResourceEntry helpDialogEntry();       // dialog "Help"
+
+} // namespace resources

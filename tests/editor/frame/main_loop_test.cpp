@@ -1,0 +1,129 @@
+// Keys in the real main loop: the page keys and accelerators reach the main window before
+// the open page sees them.
+#include "editor_fixture.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+
+#include <QLineEdit>
+
+namespace {
+
+const DialogControl kPageControls[] = {
+    {ControlKind::Edit, 100, "", 4, 4, 60, 12, WS_BORDER | WS_TABSTOP, nullptr},
+};
+const DialogTemplate kPage = {"Page",
+                              0,
+                              60,
+                              100,
+                              40,
+                              WS_POPUP | WS_CAPTION | WS_VISIBLE,
+                              8,
+                              "MS Sans Serif",
+                              nullptr,
+                              nullptr,
+                              kPageControls,
+                              std::size(kPageControls)};
+
+void exitLater() {
+    QMetaObject::invokeMethod(
+        qApp, [] { PostMessage(frame::hwndMain, WM_COMMAND, 1229, 0); }, Qt::QueuedConnection);
+}
+
+TEST_F(EditorTest, PageKeysAndAcceleratorsWorkFromAnEditFieldOfThePage) {
+    ASSERT_TRUE(startEditor());
+    boxes.clear();
+    frame::hwndPage =
+        CreateDialogIndirectParam(frame::hInstApp, &kPage, frame::hwndMain, nullptr, 0);
+    ASSERT_NE(frame::hwndPage, nullptr);
+    auto* field = static_cast<QLineEdit*>(widgetOf(GetDlgItem(frame::hwndPage, 100)));
+    widgetOf(frame::hwndPage)->activateWindow();
+    field->setFocus();
+    std::vector<std::string> fieldAtBox;
+    onBox = [&](const MessageBoxRecord&) { fieldAtBox.push_back(field->text().toStdString()); };
+
+    press(field, Qt::Key_3, Qt::ControlModifier, "3"); // page key: the Tone/Rhythm page
+    press(field, Qt::Key_3, Qt::NoModifier, "3");      // typed into the field
+    press(field, Qt::Key_3, Qt::ControlModifier | Qt::KeypadModifier, "3"); // nobody's
+    press(field, Qt::Key_O, Qt::ControlModifier, "\x0f");                   // Open
+    // Posted messages come before input, so Exit is posted once the keys are in.
+    later(exitLater);
+    EXPECT_EQ(runLoop(), 0);
+
+    EXPECT_EQ(field->text(), "3");
+    // Neither the Tone/Rhythm page nor Open is built yet: each says so when it arrives.
+    EXPECT_EQ(boxTexts(), (std::vector<std::string>{"Not yet available", "Not yet available"}));
+    EXPECT_EQ(fieldAtBox, (std::vector<std::string>{"", "3"}));
+    DestroyWindow(frame::hwndPage);
+}
+
+TEST_F(EditorTest, CtrlAboutShowsOnlyTheThankYouBox) {
+    ASSERT_TRUE(startEditor());
+    boxes.clear();
+    // Control is held in the open page (with a key that has no command) while About arrives.
+    frame::hwndPage =
+        CreateDialogIndirectParam(frame::hInstApp, &kPage, frame::hwndMain, nullptr, 0);
+    QWidget* field = widgetOf(GetDlgItem(frame::hwndPage, 100));
+    widgetOf(frame::hwndPage)->activateWindow();
+    field->setFocus();
+    QCoreApplication::postEvent(
+        field, new QKeyEvent(QEvent::KeyPress, Qt::Key_B, Qt::ControlModifier, "\x02"));
+    // About is posted once the key has been taken from the queue.
+    later([] {
+        later([] {
+            PostMessage(frame::hwndMain, WM_COMMAND, 1826, 0);
+            exitLater();
+        });
+    });
+    EXPECT_EQ(runLoop(), 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Zandor!");
+    EXPECT_EQ(boxes[0].type, MB_ICONEXCLAMATION | MB_OK | MB_TASKMODAL);
+    EXPECT_NE(boxes[0].text.find("Thank you"), std::string::npos);
+    DestroyWindow(frame::hwndPage);
+}
+
+TEST_F(EditorTest, EntryPointRunsTheProgramUntilExit) {
+    frame::hInstApp = GetModuleHandle(nullptr);
+    WNDCLASS existing{};
+    const bool registered = GetClassInfo(frame::hInstApp, "Zandor!", &existing) != FALSE;
+    // Once the main window is up, Exit.
+    std::function<void()> exitWhenShown;
+    exitWhenShown = [&exitWhenShown] {
+        if (frame::hwndMain != nullptr && IsWindowVisible(frame::hwndMain)) {
+            PostMessage(frame::hwndMain, WM_COMMAND, 1229, 0);
+        } else {
+            later(exitWhenShown);
+        }
+    };
+    later(exitWhenShown);
+    EXPECT_EQ(
+        frame::WinMain(frame::hInstApp, registered ? frame::hInstApp : nullptr, "", SW_SHOWNORMAL),
+        0);
+    EXPECT_EQ(frame::hResLib, nullptr) << "the resource library was freed";
+    EXPECT_TRUE(frame::fanfareMemory.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EditorTest, CtrlSDoesNothingWhileSaveIsGrayed) {
+    ASSERT_TRUE(startEditor());
+    boxes.clear();
+    QWidget* button = widgetOf(GetDlgItem(frame::hwndMain, 3225));
+    widgetOf(frame::hwndMain)->activateWindow();
+    button->setFocus();
+    press(button, Qt::Key_S, Qt::ControlModifier, "\x13");
+    later([button] {
+        later([button] {
+            frame::patchDirty = true;
+            press(button, Qt::Key_S, Qt::ControlModifier, "\x13");
+            exitLater();
+        });
+    });
+    EXPECT_EQ(runLoop(), 0);
+    // Only the second, with a changed patch, reaches Save, which is not built yet.
+    EXPECT_EQ(boxTexts(), (std::vector<std::string>{"Not yet available"}));
+}
+
+} // namespace

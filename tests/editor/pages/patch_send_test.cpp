@@ -1,0 +1,211 @@
+// The start-up initialisation and the whole-patch send.
+#include "page_fixture.h"
+#include "pages/page_framework.h"
+#include "pages/patch_send.h"
+#include "platform/controls.h"
+#include "platform/cursor.h"
+#include "platform/keyboard.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QTest>
+
+namespace pages_test {
+namespace {
+
+const Bytes kGsReset = {0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7};
+constexpr WORD kCmdNew = 1225;
+constexpr int kPartButton = 3230;
+
+class PatchSendTest : public PageTest {
+protected:
+    void SetUp() override {
+        PageTest::SetUp();
+        pages::patchSendPorts = {};
+        // The frame's part: the page command opens the page, New ends in patchChanged.
+        onMainCommand = [](WPARAM command) {
+            if (command == pages::kCmdBasic1) {
+                pages::openPage("Basic1", pages::kCmdBasic1);
+            } else if (command == kCmdNew) {
+                pages::patchChanged();
+            }
+        };
+    }
+    void TearDown() override {
+        pages::patchSendPorts = {};
+        PageTest::TearDown();
+    }
+
+    void changePartOneLevelAndMasterVolume() {
+        gs::loadValueTable(frame::patchStore, frame::valueTable, 1);
+        frame::valueTable[74] = 80;
+        gs::encodeValue(frame::patchStore, frame::valueTable, 74, 1, "");
+        frame::valueTable[2] = 100;
+        gs::encodeValue(frame::patchStore, frame::valueTable, 2, 0, "");
+    }
+};
+
+void postKey(QWidget* receiver, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QCoreApplication::postEvent(receiver, new QKeyEvent(QEvent::KeyPress, key, modifiers));
+    QCoreApplication::postEvent(receiver, new QKeyEvent(QEvent::KeyRelease, key, modifiers));
+}
+
+std::string titleOf(HWND window) {
+    char text[256] = {};
+    GetWindowText(window, text, sizeof text);
+    return text;
+}
+
+TEST_F(PatchSendTest, ResetToCurrentRightAfterStartUpSendsOnlyTheGsReset) {
+    changePartOneLevelAndMasterVolume(); // start-up throws this away
+    EXPECT_EQ(pages::initPatch(), 1);
+    EXPECT_EQ(mainCommands, (std::vector<WPARAM>{pages::kCmdBasic1, kCmdNew}));
+    EXPECT_TRUE(IsWindowVisible(frame::hwndMain));
+    ASSERT_NE(frame::hwndPage, nullptr);
+    EXPECT_EQ(frame::curPageCmd, pages::kCmdBasic1);
+    EXPECT_EQ(textOf(gs::valueLabelId(74)), "100");
+    EXPECT_EQ(sentBytes(), std::vector<Bytes>{kGsReset});
+    EXPECT_TRUE(transmission.sent[0].portHeld);
+
+    transmission.sent.clear();
+    pages::sendPatch();
+    EXPECT_EQ(sentBytes(), std::vector<Bytes>{kGsReset});
+}
+
+TEST_F(PatchSendTest, AChangedPatchIsSentInStreamOrderAndShownOnThePage) {
+    pages::openPage("Basic1", pages::kCmdBasic1);
+    changePartOneLevelAndMasterVolume();
+    pages::patchChanged();
+    EXPECT_EQ(sentBytes(), (std::vector<Bytes>{kGsReset, dataSet({0x40, 0x00, 0x04}, {0x64}),
+                                               dataSet({0x40, 0x11, 0x19}, {0x50})}));
+    for (const SentMessage& message : transmission.sent) {
+        EXPECT_TRUE(message.portHeld);
+        EXPECT_FALSE(message.edited);
+    }
+    EXPECT_EQ(textOf(gs::valueLabelId(74)), "80");
+}
+
+TEST_F(PatchSendTest, DuringTheSendTheWindowsAreDisabledAndClicksAndKeysDoNothing) {
+    HWND partButton = CreateWindow("BUTTON", "", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 4, 4, 20,
+                                   20, frame::hwndMain, reinterpret_cast<HMENU>(kPartButton),
+                                   frame::hInstApp, nullptr);
+    ShowWindow(frame::hwndMain, SW_SHOW);
+    const ACCEL keys[] = {{FVIRTKEY | FCONTROL, VK_NEXT, pages::kCmdNextPart}};
+    const AcceleratorTable accelerators{keys, 1};
+    pages::openPage("Basic1", pages::kCmdBasic1);
+    changePartOneLevelAndMasterVolume();
+    mainCommands.clear();
+
+    // What the main loop does with every message waiting.
+    const auto pumpAsTheMainLoop = [&] {
+        MSG message{};
+        while (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (!TranslateAccelerator(frame::hwndMain, &accelerators, &message) &&
+                !IsDialogMessage(frame::hwndPage, &message)) {
+                TranslateMessage(&message);
+                DispatchMessage(&message);
+            }
+        }
+    };
+    const HCURSOR sysEx = LoadCursor(frame::hResLib, "SysEx");
+    ASSERT_NE(sysEx, nullptr);
+    std::vector<std::string> titles;
+    int seen = 0;
+    transmission.betweenMessages = [&] {
+        EXPECT_FALSE(IsWindowEnabled(frame::hwndMain));
+        EXPECT_FALSE(IsWindowEnabled(frame::hwndPage));
+        const HCURSOR shown = SetCursor(sysEx);
+        EXPECT_EQ(shown, sysEx);
+        titles.push_back(titleOf(frame::hwndMain));
+        if (seen == 0) {
+            QTest::mouseClick(widgetOf(partButton), Qt::LeftButton);
+        }
+        if (seen++ == 2) {
+            // Keys arrive as the window system delivers them, near the end of the send.
+            postKey(widgetOf(frame::hwndMain), Qt::Key_PageDown, Qt::ControlModifier);
+            postKey(widgetOf(GetDlgItem(frame::hwndPage, gs::controlId(74))), Qt::Key_Right,
+                    Qt::NoModifier);
+        }
+        // As the transmission does between messages: one waiting message, no accelerators.
+        MSG message{};
+        if (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessage(&message);
+        }
+    };
+    pages::sendPatch();
+    transmission.betweenMessages = nullptr;
+    pumpAsTheMainLoop(); // nothing typed during the send acts afterwards
+
+    EXPECT_TRUE(mainCommands.empty());
+    EXPECT_EQ(transmission.sent.size(), 3u) << "no edit went out during the send";
+    EXPECT_EQ(titles, (std::vector<std::string>{"Zandor! - UNTITLED - sending patch 1 of 3",
+                                                "Zandor! - UNTITLED - sending patch 2 of 3",
+                                                "Zandor! - UNTITLED - sending patch 3 of 3"}));
+    EXPECT_EQ(titleOf(frame::hwndMain), "Zandor! - UNTITLED");
+    EXPECT_TRUE(IsWindowEnabled(frame::hwndMain));
+    EXPECT_TRUE(IsWindowEnabled(frame::hwndPage));
+
+    // The same input once the send is over.
+    QTest::mouseClick(widgetOf(partButton), Qt::LeftButton);
+    postKey(widgetOf(frame::hwndMain), Qt::Key_PageDown, Qt::ControlModifier);
+    postKey(widgetOf(GetDlgItem(frame::hwndPage, gs::controlId(74))), Qt::Key_Right,
+            Qt::NoModifier);
+    pumpAsTheMainLoop();
+    EXPECT_EQ(mainCommands, (std::vector<WPARAM>{kPartButton, pages::kCmdNextPart}));
+    EXPECT_EQ(transmission.sent.size(), 4u);
+}
+
+bool midiOff() {
+    return false;
+}
+int opened = 0;
+int closed = 0;
+bool openFails() {
+    ++opened;
+    return false;
+}
+bool openWorks() {
+    ++opened;
+    return true;
+}
+void closePorts() {
+    ++closed;
+}
+
+TEST_F(PatchSendTest, WithoutMidiTheNewPatchIsShownAndNothingIsSent) {
+    pages::patchSendPorts.midiEnabled = midiOff;
+    pages::openPage("Basic1", pages::kCmdBasic1);
+    changePartOneLevelAndMasterVolume();
+    pages::patchChanged();
+    EXPECT_TRUE(transmission.sent.empty());
+    EXPECT_EQ(textOf(gs::valueLabelId(74)), "80");
+}
+
+TEST_F(PatchSendTest, PortsAreHeldAroundTheSendAndAFailedOpenSendsNothing) {
+    opened = closed = 0;
+    pages::patchSendPorts.openMidiPorts = openFails;
+    pages::patchSendPorts.closeMidiPorts = closePorts;
+    pages::sendPatch();
+    EXPECT_TRUE(transmission.sent.empty());
+    EXPECT_EQ(std::make_pair(opened, closed), std::make_pair(1, 0));
+    EXPECT_TRUE(IsWindowEnabled(frame::hwndMain));
+
+    pages::patchSendPorts.openMidiPorts = openWorks;
+    pages::sendPatch();
+    EXPECT_EQ(sentBytes(), std::vector<Bytes>{kGsReset});
+    EXPECT_EQ(std::make_pair(opened, closed), std::make_pair(2, 1));
+}
+
+TEST_F(PatchSendTest, OnTheToneRhythmPageThePartTypesFollowTheNewPatch) {
+    pages::openPage("ToneRhythmVoiceReserve", pages::kCmdToneRhythm);
+    gs::loadValueTable(frame::patchStore, frame::valueTable, 6);
+    frame::valueTable[gs::kParamPartType] = 2;
+    gs::encodeValue(frame::patchStore, frame::valueTable, gs::kParamPartType, 6, "");
+    pages::patchChanged();
+    EXPECT_EQ(IsDlgButtonChecked(frame::hwndPage, 4324 + 600 + 2), BST_CHECKED);
+    EXPECT_EQ(IsDlgButtonChecked(frame::hwndPage, 4324 + 600 + 0), BST_UNCHECKED);
+}
+
+} // namespace
+} // namespace pages_test
