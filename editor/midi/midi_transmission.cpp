@@ -1,8 +1,8 @@
 #include "midi/midi_transmission.h"
 
 #include "gs/gs_message.h"
+#include "midi/midi_ports.h"
 #include "midi/midi_state.h"
-#include "midi/port_helpers.h"
 #include "midilib/midilib.h"
 #include "platform/messages.h"
 

@@ -4,8 +4,8 @@
 #include "gs/gs_message.h"
 #include "gs/patch_engine.h"
 #include "jack_peer.h"
+#include "midi/midi_ports.h"
 #include "midi/midi_transmission.h"
-#include "midi/port_helpers.h"
 #include "midi_fixture.h"
 #include "platform/testing.h"
 

@@ -1,4 +1,4 @@
-#include "midi/port_helpers.h"
+#include "midi/midi_ports.h"
 
 #include "frame/frame_values.h"
 #include "midi/midi_state.h"

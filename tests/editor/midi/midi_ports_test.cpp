@@ -1,6 +1,7 @@
-// The port helpers against MIDILib.DLL on a real JACK server.
+// Opening and closing the ports, the error box and the sustain release, against MIDILib.DLL
+// on a real JACK server.
 #include "jack_peer.h"
-#include "midi/port_helpers.h"
+#include "midi/midi_ports.h"
 #include "midi_fixture.h"
 #include "platform/message_box.h"
 
@@ -15,9 +16,9 @@ using midilib::test::JackPeer;
 using midilib::test::uniqueName;
 using Block = std::vector<std::uint8_t>;
 
-class PortHelpers : public MidiFixture {};
+class MidiPorts : public MidiFixture {};
 
-TEST_F(PortHelpers, SustainReleaseSelectsEachPortAndClearsThePedalOnAllSixteenChannels) {
+TEST_F(MidiPorts, SustainReleaseSelectsEachPortAndClearsThePedalOnAllSixteenChannels) {
     JackPeer first(uniqueName("first"));
     JackPeer second(uniqueName("second"));
     configure({first.inputName(), second.inputName()});
@@ -37,7 +38,7 @@ TEST_F(PortHelpers, SustainReleaseSelectsEachPortAndClearsThePedalOnAllSixteenCh
     EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(PortHelpers, SustainReleaseStopsAtTheFirstRefusalAndShowsItOnce) {
+TEST_F(MidiPorts, SustainReleaseStopsAtTheFirstRefusalAndShowsItOnce) {
     JackPeer only(uniqueName("only"));
     configure({only.inputName()});
     outPortCount = 2; // one more than the library has
@@ -50,7 +51,7 @@ TEST_F(PortHelpers, SustainReleaseStopsAtTheFirstRefusalAndShowsItOnce) {
     ASSERT_TRUE(only.waitFor(16, 2s));
 }
 
-TEST_F(PortHelpers, AFailedOpenShowsTheLibrarysTextOnceAndLeavesThePortsClosed) {
+TEST_F(MidiPorts, AFailedOpenShowsTheLibrarysTextOnceAndLeavesThePortsClosed) {
     auto gone = std::make_unique<JackPeer>(uniqueName("gone"));
     const std::string name = gone->inputName();
     configure({name});
@@ -65,12 +66,12 @@ TEST_F(PortHelpers, AFailedOpenShowsTheLibrarysTextOnceAndLeavesThePortsClosed) 
     EXPECT_FALSE(MidiLib_Ordinal28(0x90, 60, 100)) << "the ports stay closed";
 }
 
-TEST_F(PortHelpers, NoPendingErrorShowsNoBox) {
+TEST_F(MidiPorts, NoPendingErrorShowsNoBox) {
     EXPECT_FALSE(reportMidiError());
     EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(PortHelpers, WhileASongPlaysOpenAndCloseLeaveTheLibraryAlone) {
+TEST_F(MidiPorts, WhileASongPlaysOpenAndCloseLeaveTheLibraryAlone) {
     JackPeer module(uniqueName("module"));
     configure({module.inputName()});
     ASSERT_TRUE(MidiLib_Ordinal40(frame::hwndMain));
