@@ -38,6 +38,9 @@ LRESULT driverProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         EXPECT_NE(dialog, nullptr);
         if (dialog != nullptr) {
             drive(dialog);
+            if (::testing::Test::HasFatalFailure()) {
+                EndDialog(dialog, IDCANCEL); // the steps stopped before they closed it
+            }
         }
         return 0;
     }
@@ -195,6 +198,30 @@ TEST_F(ConfigureDialog, NoInputAndNoOutputsIsAChoiceToo) {
     MidiLib_Ordinal3(info.data(), info.size());
     EXPECT_EQ(info[20] | (info[21] << 8), 0);
     EXPECT_EQ(portName(-1), "");
+}
+
+// What a list box sends its dialog when an item is double-clicked.
+void doubleClick(HWND dialog, int list, int item) {
+    SendDlgItemMessage(dialog, list, LB_SETCURSEL, static_cast<WPARAM>(item), 0);
+    SendMessage(dialog, WM_COMMAND, static_cast<WPARAM>(list), MAKELPARAM(0, LBN_DBLCLK));
+}
+
+TEST_F(ConfigureDialog, ADoubleClickAddsOrRemovesAnOutput) {
+    JackPeer module(uniqueName("module"));
+    ASSERT_TRUE(configureLibrary(capturePath(), {module.inputName()}));
+    const BOOL chosen = runDialog([&](HWND dialog) {
+        doubleClick(dialog, kChosenOutputs, 0);
+        EXPECT_TRUE(listTexts(dialog, kChosenOutputs).empty());
+        const auto available = listTexts(dialog, kAvailableOutputs);
+        const auto found = std::ranges::find(available, module.inputName());
+        ASSERT_NE(found, available.end());
+        doubleClick(dialog, kAvailableOutputs, static_cast<int>(found - available.begin()));
+        EXPECT_EQ(listTexts(dialog, kChosenOutputs),
+                  (std::vector<std::string>{module.inputName()}));
+        click(dialog, IDOK);
+    });
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(portName(0), module.inputName());
 }
 
 // One outside client with many MIDI inputs: more ports than the dialog takes, without
