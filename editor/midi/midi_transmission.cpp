@@ -19,13 +19,19 @@ void waitOut(std::chrono::milliseconds pause) {
     std::this_thread::sleep_until(std::chrono::steady_clock::now() + pause);
 }
 
-// Keeps the windows painted during a whole-patch send.
+// Keeps the windows painted during a whole-patch send. A quit taken here goes back to the
+// queue, so that the main loop still ends.
 void dispatchOnePendingMessage() {
     MSG message{};
-    if (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&message);
-        DispatchMessage(&message);
+    if (!PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
+        return;
     }
+    if (message.message == WM_QUIT) {
+        PostQuitMessage(static_cast<int>(message.wParam));
+        return;
+    }
+    TranslateMessage(&message);
+    DispatchMessage(&message);
 }
 
 } // namespace

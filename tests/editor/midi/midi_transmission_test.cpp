@@ -122,6 +122,19 @@ TEST_F(Transmission, AWholePatchSendDispatchesOnePendingMessageAfterEachMessage)
     EXPECT_EQ(captured().size(), 3u);
 }
 
+TEST_F(Transmission, AQuitTakenDuringAWholePatchSendStaysForTheMainLoop) {
+    configure({midilib::kCapturePortName});
+    PostQuitMessage(3);
+    io.portHeld = true;
+    ASSERT_TRUE(openMidiPorts());
+    run(gs::PatchOp::SendChanged);
+    closeMidiPorts();
+    MSG message{};
+    ASSERT_TRUE(PeekMessage(&message, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(message.message, WM_QUIT);
+    EXPECT_EQ(message.wParam, 3u);
+}
+
 TEST_F(Transmission, ASingleEditIsSentUnchangedAndDispatchesNothing) {
     configure({midilib::kCapturePortName});
     PostMessage(frame::hwndMain, WM_USER + 1, 0, 0);
