@@ -4,8 +4,9 @@
 #include "core/synth_settings.h"
 #include "core/synth_source.h"
 #include "jack_rig.h"
+#include "library_host.h"
 #include "midilib/midilib.h"
-#include "recording_host.h"
+#include "program_fixture.h"
 #include "wav_file.h"
 
 #include <array>
@@ -20,7 +21,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
-HWND const kMainWindow = reinterpret_cast<HWND>(0x1234);
 constexpr double kSounding = 0.01;
 constexpr double kSilent = 1e-4;
 
@@ -44,9 +44,10 @@ std::string configText() {
     return reinterpret_cast<const char*>(&info[42]);
 }
 
-class BuiltInSynth : public ::testing::Test {
+class BuiltInSynth : public ProgramFixture {
 protected:
     void SetUp() override {
+        ProgramFixture::SetUp();
         ::unsetenv("ZANDOR_MIDI_CAPTURE");
         ::setenv(kSoundFontEnvironmentVariable, kSoundFont, 1);
         ::setenv(gssynth::kAudioEnvironmentVariable, "file", 1);
@@ -55,6 +56,17 @@ protected:
     void TearDown() override {
         MidiLib_Ordinal34();
         std::filesystem::remove(wav_);
+        ProgramFixture::TearDown();
+    }
+
+    // The next message posted to the main window, with the queue running meanwhile.
+    std::optional<PostedMessage> waitForPost(std::chrono::milliseconds timeout) {
+        auto& messages = mainWindow.messages();
+        if (!pumpUntil([&] { return messages.size() > taken_; },
+                       static_cast<int>(timeout.count()))) {
+            return std::nullopt;
+        }
+        return messages[taken_++];
     }
 
     // Ending the library's use ends the synthesizer, which completes its WAV file.
@@ -70,6 +82,10 @@ protected:
     }
 
     std::filesystem::path wav_ = temporary("midilib-synth").replace_extension(".wav");
+    RecordingWindow mainWindow;
+
+private:
+    std::size_t taken_ = 0;
 };
 
 TEST_F(BuiltInSynth, ItIsTheFirstOutputAndTheDefaultConfigurationPlaysThroughIt) {
@@ -79,9 +95,9 @@ TEST_F(BuiltInSynth, ItIsTheFirstOutputAndTheDefaultConfigurationPlaysThroughIt)
     EXPECT_EQ(portName(0), kSynthPortName);
     EXPECT_EQ(portName(1), "");
     EXPECT_EQ(configText(), "D0,65535");
-    EXPECT_EQ(midiLibSection()["Out1"], kSynthPortName);
+    EXPECT_EQ(profileValue("Out1"), kSynthPortName);
 
-    ASSERT_TRUE(MidiLib_Ordinal40(kMainWindow)) << pendingError();
+    ASSERT_TRUE(MidiLib_Ordinal40(mainWindow.handle())) << pendingError();
     ASSERT_TRUE(MidiLib_Ordinal28(0x90, 60, 100));
     std::this_thread::sleep_for(300ms);
     ASSERT_TRUE(MidiLib_Ordinal10());
@@ -96,7 +112,7 @@ TEST_F(BuiltInSynth, AConfigurationSavedWithAnotherPortKeepsThatPort) {
     ASSERT_TRUE(MidiLib_Ordinal4("D0,65535")) << pendingError();
     EXPECT_EQ(portName(0), module.inputName());
     EXPECT_NE(configText(), "D0,65535");
-    ASSERT_TRUE(MidiLib_Ordinal40(kMainWindow)) << pendingError();
+    ASSERT_TRUE(MidiLib_Ordinal40(mainWindow.handle())) << pendingError();
     ASSERT_TRUE(MidiLib_Ordinal28(0xC0, 5, 0));
     ASSERT_TRUE(module.waitFor(1, 2s));
     EXPECT_EQ(module.received()[0].bytes, (Block{0xC0, 5}));
@@ -121,7 +137,7 @@ TEST_F(BuiltInSynth, GsDataSetsFromOrdinal42SetTheSynthesizer) {
          true},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(MidiLib_Ordinal40(kMainWindow)) << pendingError();
+        ASSERT_TRUE(MidiLib_Ordinal40(mainWindow.handle())) << pendingError();
         if (!c.dataSet.empty()) {
             ASSERT_TRUE(MidiLib_Ordinal42(c.dataSet.data(), c.dataSet.size())) << c.what;
         }
@@ -151,7 +167,7 @@ Block organSong(std::uint32_t noteTicks) {
 }
 
 TEST_F(BuiltInSynth, ASongPlaysThroughItAndEndsInSilence) {
-    ASSERT_TRUE(MidiLib_Ordinal40(kMainWindow)) << pendingError();
+    ASSERT_TRUE(MidiLib_Ordinal40(mainWindow.handle())) << pendingError();
     const Block song = organSong(96);
     MidiLib_Ordinal21(96);
     ASSERT_TRUE(MidiLib_Ordinal41(song.data(), song.size(), 0));
@@ -170,7 +186,7 @@ TEST_F(BuiltInSynth, ASongPlaysThroughItAndEndsInSilence) {
 }
 
 TEST_F(BuiltInSynth, AStopRequestReleasesTheSongsNotes) {
-    ASSERT_TRUE(MidiLib_Ordinal40(kMainWindow)) << pendingError();
+    ASSERT_TRUE(MidiLib_Ordinal40(mainWindow.handle())) << pendingError();
     const Block song = organSong(96 * 16);
     MidiLib_Ordinal21(96);
     ASSERT_TRUE(MidiLib_Ordinal41(song.data(), song.size(), 0));
@@ -197,7 +213,7 @@ TEST_F(BuiltInSynth, ThruPlaysAKeyboardOnIt) {
     setProfileValue("In", keyboard.outputName());
     ASSERT_TRUE(MidiLib_Ordinal4("D0,0")) << pendingError();
     ASSERT_EQ(portName(-1), keyboard.outputName());
-    ASSERT_TRUE(MidiLib_Ordinal40(kMainWindow)) << pendingError();
+    ASSERT_TRUE(MidiLib_Ordinal40(mainWindow.handle())) << pendingError();
     ASSERT_TRUE(MidiLib_Ordinal22(0, 0)) << pendingError();
     ASSERT_TRUE(MidiLib_Ordinal10());
     keyboard.send({0x90, 60, 100});
@@ -217,14 +233,14 @@ TEST_F(BuiltInSynth, AMissingSoundFontIsReportedWhenThePortOpens) {
     for (const auto& choose : chooseAbsent) {
         choose();
         EXPECT_EQ(portName(0), kSynthPortName) << "listed although it cannot start";
-        EXPECT_FALSE(MidiLib_Ordinal40(kMainWindow));
+        EXPECT_FALSE(MidiLib_Ordinal40(mainWindow.handle()));
         EXPECT_EQ(MidiLib_Ordinal13(nullptr, 0), 1);
         const std::string text = pendingError();
         EXPECT_NE(text.find(kSynthPortName), std::string::npos) << text;
         EXPECT_NE(text.find("\"" + absent + "\" could not be loaded."), std::string::npos) << text;
 
         ::setenv(kSoundFontEnvironmentVariable, kSoundFont, 1);
-        EXPECT_TRUE(MidiLib_Ordinal40(kMainWindow)) << "a later open tries again";
+        EXPECT_TRUE(MidiLib_Ordinal40(mainWindow.handle())) << "a later open tries again";
         setProfileValue("SynthSoundFont", "");
         MidiLib_Ordinal34();
     }
