@@ -15,7 +15,7 @@ start)
         kill "$(cat "$pidfile")" || true
         sleep 0.5
     fi
-    jackd --no-realtime --sync -t 10000 -n "$name" -d dummy -r 48000 -p 128 >"$state/jackd-$name.log" 2>&1 &
+    jackd --no-realtime --sync -n "$name" -d dummy -r 48000 -p 128 >"$state/jackd-$name.log" 2>&1 &
     echo $! >"$pidfile"
     if ! jack_wait -s "$name" -w -t 10 >/dev/null; then
         cat "$state/jackd-$name.log" >&2
