@@ -32,17 +32,19 @@ constexpr CommandRow kCommandTable1[] = {
 };
 
 constexpr CommandRow kCommandTable2[] = {
-    {2247, openPageCommand}, // Basic Part Settings #1
-    {2248, openPageCommand}, // Basic Part Settings #2
-    {2249, openPageCommand}, // Tone/Rhythm/Voice Reserve
-    {2250, openPageCommand}, // Scale Tuning / Rx Flags
-    {2251, openPageCommand}, // Modulation / Pitch Bend
-    {2252, openPageCommand}, // Aftertouch
-    {2253, openPageCommand}, // Continuous Controllers
-    {2245, openPageCommand}, // Master
-    {2246, openPageCommand}, // Reverb/Chorus
-    {2322, decrementPartCommand}, {2323, incrementPartCommand},
-    {2234, multiPartLoadCommand}, {2235, multiPartSaveCommand}, // never enabled
+    {2247, openPageCommand},      // Basic Part Settings #1
+    {2248, openPageCommand},      // Basic Part Settings #2
+    {2249, openPageCommand},      // Tone/Rhythm/Voice Reserve
+    {2250, openPageCommand},      // Scale Tuning / Rx Flags
+    {2251, openPageCommand},      // Modulation / Pitch Bend
+    {2252, openPageCommand},      // Aftertouch
+    {2253, openPageCommand},      // Continuous Controllers
+    {2245, openPageCommand},      // Master
+    {2246, openPageCommand},      // Reverb/Chorus
+    {2322, decrementPartCommand}, // previous Part
+    {2323, incrementPartCommand}, // next Part
+    {2234, multiPartLoadCommand}, // Multi-Part Load
+    {2235, multiPartSaveCommand}, // Multi-Part Save, never enabled
     {2324, panicCommand},
 };
 
