@@ -4,7 +4,10 @@
 #include "core/midilib_info.h"
 #include "core/rtmidi_source.h"
 #include "core/settings.h"
+#include "core/synth_settings.h"
+#include "core/synth_source.h"
 #include "midilib/midilib.h"
+#include "ordinals/configure_dialog.h"
 #include "ordinals/saved_config.h"
 #include "platform/messages.h"
 
@@ -20,9 +23,10 @@ constexpr WORD kMergedTracksMode = 3;
 std::unique_ptr<midilib::Engine> engineInstance;
 
 // The order of the sources is the order of the port numbers in the configuration text. The
-// built-in synthesizer joins as one more PortSource before the capture port.
+// built-in synthesizer comes first, so that the default configuration plays through it.
 midilib::PortCatalog makeCatalog() {
     midilib::PortCatalog catalog;
+    catalog.addSource(std::make_unique<midilib::SynthSource>(midilib::readSynthConfig));
     catalog.addSource(std::make_unique<midilib::RtMidiSource>(RtMidi::LINUX_ALSA));
     catalog.addSource(std::make_unique<midilib::RtMidiSource>(RtMidi::UNIX_JACK));
     catalog.addSource(std::make_unique<midilib::CaptureSource>(midilib::captureFilePath()));
@@ -45,6 +49,19 @@ void copyText(const std::string& text, char* buffer, std::size_t size) {
     buffer[length] = '\0';
 }
 
+// The saved names win over the numbers of the text they were saved with.
+BOOL applyAndSave(const std::string& config, const midilib::PortNames& names) {
+    if (!engine().applyConfig(config, names)) {
+        return FALSE;
+    }
+    if (!midilib::writeSavedPortNames(engine().chosenPorts())) {
+        engine().errors().set(midilib::ErrorCode::BadConfiguration,
+                              "The MIDI port names cannot be written to WinJammr.INI.");
+        return FALSE;
+    }
+    return TRUE;
+}
+
 } // namespace
 
 extern "C" {
@@ -60,15 +77,15 @@ WORD MidiLib_Ordinal3(void* info, WORD size) {
 }
 
 BOOL MidiLib_Ordinal4(const char* config) {
-    if (!engine().applyConfig(config != nullptr ? config : "", midilib::readSavedPortNames())) {
+    return applyAndSave(config != nullptr ? config : "", midilib::readSavedPortNames());
+}
+
+BOOL MidiLib_Ordinal11(void) {
+    const auto choice = midilib::chooseConfiguration(engine().listPorts(), engine().chosenPorts());
+    if (!choice) {
         return FALSE;
     }
-    if (!midilib::writeSavedPortNames(engine().chosenPorts())) {
-        engine().errors().set(midilib::ErrorCode::BadConfiguration,
-                              "The MIDI port names cannot be written to WinJammr.INI.");
-        return FALSE;
-    }
-    return TRUE;
+    return applyAndSave(choice->config, *choice);
 }
 
 BOOL MidiLib_Ordinal39(short port, char* buffer, WORD size) {

@@ -1,11 +1,12 @@
 // MIDILib.DLL through its exported entry points, as the editor uses it, on a real JACK
-// server; the test program stands in for the host that the library imports from.
+// server: the test is a program of the platform layer that links the library, which takes
+// its messages and profile files from it.
 #include "core/capture_source.h"
-#include "core/rtmidi_source.h"
 #include "jack_rig.h"
+#include "library_host.h"
 #include "midilib/midilib.h"
 #include "platform/messages.h"
-#include "recording_host.h"
+#include "program_fixture.h"
 
 #include <array>
 #include <cstdlib>
@@ -20,31 +21,18 @@ namespace {
 using namespace std::chrono_literals;
 
 const Block kSingleEdit = {0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x04, 0x64, 0x58, 0xF7};
-HWND const kMainWindow = reinterpret_cast<HWND>(0x1234);
-
 std::filesystem::path capturePath() {
     return std::filesystem::temp_directory_path() /
            ("midilib-capture-" + std::to_string(getpid()) + ".txt");
 }
 
-// The library's own listing: ALSA, JACK, then the capture port.
-PortListing libraryListing() {
-    PortCatalog catalog;
-    catalog.addSource(std::make_unique<RtMidiSource>(RtMidi::LINUX_ALSA));
-    catalog.addSource(std::make_unique<RtMidiSource>(RtMidi::UNIX_JACK));
-    catalog.addSource(std::make_unique<CaptureSource>(capturePath().string()));
-    return catalog.list();
-}
-
 // Chooses ports as a configuration saved on an earlier run would.
 void configure(const std::vector<std::string>& outputs, const std::string& input = "") {
-    const std::string text = configFor(libraryListing(), outputs, input);
-    setProfileValue("Ports", text);
-    for (std::size_t i = 0; i < outputs.size(); ++i) {
-        setProfileValue("Out" + std::to_string(i + 1), outputs[i]);
-    }
-    setProfileValue("In", input);
-    ASSERT_TRUE(MidiLib_Ordinal4(text.c_str()));
+    ASSERT_TRUE(configureLibrary(capturePath().string(), outputs, input));
+}
+
+PortListing libraryListing() {
+    return test::libraryListing(capturePath().string());
 }
 
 std::string pendingError() {
@@ -52,13 +40,32 @@ std::string pendingError() {
     return MidiLib_Ordinal13(text.data(), text.size()) != 0 ? text.data() : "";
 }
 
-class Ordinals : public ::testing::Test {
+class Ordinals : public ProgramFixture {
 protected:
-    void SetUp() override { setenv("ZANDOR_MIDI_CAPTURE", capturePath().c_str(), 1); }
+    void SetUp() override {
+        ProgramFixture::SetUp();
+        setenv("ZANDOR_MIDI_CAPTURE", capturePath().c_str(), 1);
+    }
     void TearDown() override {
         MidiLib_Ordinal34();
         std::filesystem::remove(capturePath());
+        ProgramFixture::TearDown();
     }
+
+    // The next message posted to the main window, with the queue running meanwhile.
+    std::optional<PostedMessage> waitForPost(std::chrono::milliseconds timeout) {
+        auto& messages = mainWindow.messages();
+        if (!pumpUntil([&] { return messages.size() > taken_; },
+                       static_cast<int>(timeout.count()))) {
+            return std::nullopt;
+        }
+        return messages[taken_++];
+    }
+
+    RecordingWindow mainWindow;
+
+private:
+    std::size_t taken_ = 0;
 };
 
 std::uint16_t wordAt(const std::array<std::uint8_t, 172>& block, std::size_t offset) {
@@ -92,10 +99,9 @@ TEST_F(Ordinals, TheConfigurationSurvivesARestartAndAChangeOfPortNumbers) {
     const std::string text =
         configFor(libraryListing(), {module.inputName()}, keyboard.outputName());
     ASSERT_TRUE(MidiLib_Ordinal4(text.c_str()));
-    auto saved = midiLibSection();
-    EXPECT_EQ(saved["Ports"], text);
-    EXPECT_EQ(saved["Out1"], module.inputName());
-    EXPECT_EQ(saved["In"], keyboard.outputName());
+    EXPECT_EQ(profileValue("Ports"), text);
+    EXPECT_EQ(profileValue("Out1"), module.inputName());
+    EXPECT_EQ(profileValue("In"), keyboard.outputName());
 
     MidiLib_Ordinal34();
     before.reset();
@@ -108,14 +114,14 @@ TEST_F(Ordinals, TheConfigurationSurvivesARestartAndAChangeOfPortNumbers) {
     std::array<std::uint8_t, 172> info{};
     MidiLib_Ordinal3(info.data(), info.size());
     const std::string now = reinterpret_cast<const char*>(&info[42]);
-    EXPECT_EQ(midiLibSection()["Ports"], now);
-    EXPECT_EQ(midiLibSection()["Config"], "kept as it was");
+    EXPECT_EQ(profileValue("Ports"), now);
+    EXPECT_EQ(profileValue("Config"), "kept as it was");
 }
 
 TEST_F(Ordinals, ASongEndsWithTheStopNotificationAndItsPosition) {
     JackPeer module(uniqueName("module"));
     configure({module.inputName()});
-    ASSERT_TRUE(MidiLib_Ordinal40(kMainWindow)) << pendingError();
+    ASSERT_TRUE(MidiLib_Ordinal40(mainWindow.handle())) << pendingError();
     const Block notes = track({{0, {0x90, 60, 100}}, {96, {0x80, 60, 0}}, {96, {0xFF, 0x2F, 0}}});
     MidiLib_Ordinal21(96);
     for (WORD option : {6, 8, 10, 9, 18}) {
@@ -127,7 +133,7 @@ TEST_F(Ordinals, ASongEndsWithTheStopNotificationAndItsPosition) {
     ASSERT_TRUE(MidiLib_Ordinal45()) << pendingError();
     const auto stop = waitForPost(3s);
     ASSERT_TRUE(stop);
-    EXPECT_EQ(stop->window, kMainWindow);
+    EXPECT_EQ(stop->window, mainWindow.handle());
     EXPECT_EQ(stop->message, WM_USER + 100);
     EXPECT_EQ(stop->lParam, 192);
     EXPECT_TRUE(MidiLib_Ordinal16());
@@ -138,7 +144,7 @@ TEST_F(Ordinals, ASongEndsWithTheStopNotificationAndItsPosition) {
 TEST_F(Ordinals, PlayingFromABeatAfterAPause) {
     JackPeer module(uniqueName("module"));
     configure({module.inputName()});
-    ASSERT_TRUE(MidiLib_Ordinal40(kMainWindow));
+    ASSERT_TRUE(MidiLib_Ordinal40(mainWindow.handle()));
     const Block notes = track({{0, {0x90, 60, 100}}, {96 * 8, {0x80, 60, 0}}});
     MidiLib_Ordinal21(96);
     MidiLib_Ordinal41(notes.data(), notes.size(), 0);
@@ -162,7 +168,7 @@ TEST_F(Ordinals, SustainReleaseOnTwoPorts) {
     JackPeer first(uniqueName("first"));
     JackPeer second(uniqueName("second"));
     configure({first.inputName(), second.inputName()});
-    ASSERT_TRUE(MidiLib_Ordinal40(kMainWindow));
+    ASSERT_TRUE(MidiLib_Ordinal40(mainWindow.handle()));
     for (short port = 0; port < 2; ++port) {
         ASSERT_TRUE(MidiLib_Ordinal22(20, port));
         for (WORD status = 0xB0; status <= 0xBF; ++status) {
@@ -184,7 +190,7 @@ TEST_F(Ordinals, AFailedOpenGivesTheLibrarysTextOnce) {
     const std::string name = gone->inputName();
     configure({name});
     gone.reset();
-    EXPECT_FALSE(MidiLib_Ordinal40(kMainWindow));
+    EXPECT_FALSE(MidiLib_Ordinal40(mainWindow.handle()));
     EXPECT_NE(MidiLib_Ordinal13(nullptr, 0), 0) << "asking without a buffer keeps the error";
     const std::string text = pendingError();
     EXPECT_NE(text.find(name), std::string::npos) << text;
@@ -205,7 +211,7 @@ TEST_F(Ordinals, UnknownSettingsAndModesAreRefusedWithAText) {
 
 TEST_F(Ordinals, TheCapturePortWritesEveryMessageWithItsTime) {
     configure({kCapturePortName});
-    ASSERT_TRUE(MidiLib_Ordinal40(kMainWindow)) << pendingError();
+    ASSERT_TRUE(MidiLib_Ordinal40(mainWindow.handle())) << pendingError();
     ASSERT_TRUE(MidiLib_Ordinal42(kSingleEdit.data(), kSingleEdit.size()));
     ASSERT_TRUE(MidiLib_Ordinal28(0xC0, 5, 0));
     std::ifstream file(capturePath());

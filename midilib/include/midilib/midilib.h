@@ -9,9 +9,6 @@
 //                  position in ticks where it stopped.
 // The library never posts WM_USER + 108.
 //
-// Ordinal 11, the "MIDI Configure" dialog, is built on the platform's dialogs and is not
-// part of this version yet.
-//
 // Ports: the ALSA sequencer's and JACK's MIDI ports, named as the system names them, and
 // "Capture to File" while a capture file is named: by the environment variable
 // ZANDOR_MIDI_CAPTURE, or else by the key CaptureFile of the section "MIDI Lib" of
@@ -39,6 +36,11 @@ MIDILIB_EXPORT WORD MidiLib_Ordinal3(void* info, WORD size);
 
 // Applies a configuration text (see above); ports must be closed.
 MIDILIB_EXPORT BOOL MidiLib_Ordinal4(const char* config);
+
+// The "MIDI Configure" dialog: 0 or 1 input port and up to 16 output ports in order.
+// Non-zero when a new choice was made and applied (ports must be closed); zero for Cancel
+// and when the choice could not be applied (ordinal 13 says why).
+MIDILIB_EXPORT BOOL MidiLib_Ordinal11(void);
 
 // Copies the name of a configured port (-1: the input port; 0...: the output ports) into
 // buffer, cut to size - 1 characters. Non-zero if the port is configured.

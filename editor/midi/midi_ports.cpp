@@ -1,0 +1,67 @@
+#include "midi/midi_ports.h"
+
+#include "frame/frame_values.h"
+#include "midi/midi_state.h"
+#include "midilib/midilib.h"
+#include "platform/message_box.h"
+
+#include <array>
+
+namespace midi {
+
+namespace {
+
+constexpr WORD kShortMessagePortSetting = 20;
+constexpr WORD kDamperPedal = 64;
+constexpr std::size_t kErrorTextSize = 1001;
+
+std::array<char, kErrorTextSize + 1> errorText{};
+
+} // namespace
+
+bool openMidiPorts() {
+    if (playing) {
+        return true;
+    }
+    if (!MidiLib_Ordinal40(frame::hwndMain)) {
+        reportMidiError();
+        return false;
+    }
+    return true;
+}
+
+void closeMidiPorts() {
+    if (playing) {
+        return;
+    }
+    if (!MidiLib_Ordinal10()) {
+        reportMidiError();
+    }
+}
+
+bool reportMidiError() {
+    errorText.fill('\0');
+    if (MidiLib_Ordinal13(errorText.data(), kErrorTextSize) == 0) {
+        return false;
+    }
+    MessageBox(nullptr, errorText.data(), "MIDI I/O Error", MB_OK | MB_ICONSTOP | MB_TASKMODAL);
+    return true;
+}
+
+bool releaseSustainAllPorts() {
+    for (short port = 0; port < static_cast<short>(outPortCount); ++port) {
+        if (!MidiLib_Ordinal22(kShortMessagePortSetting, port)) {
+            reportMidiError();
+            return false;
+        }
+        for (WORD status = 0xB0; status <= 0xBF; ++status) {
+            if (!MidiLib_Ordinal28(status, kDamperPedal, 0)) {
+                reportMidiError();
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace midi

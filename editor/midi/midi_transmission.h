@@ -1,0 +1,27 @@
+// The GS data-set messages on the wire: one message per library call, each followed by a
+// pause so that the tone module can digest it.
+#pragma once
+
+#include "gs/transmission.h"
+#include "platform/types.h"
+
+#include <chrono>
+
+namespace midi {
+
+inline constexpr std::chrono::milliseconds kMessagePause{25};
+inline constexpr std::chrono::milliseconds kResetPause{50};
+
+class MidiTransmission final : public gs::Transmission {
+public:
+    void sendEditedEntry(const gs::EntryToSend& entry) override;
+    void sendEntry(const gs::EntryToSend& entry, bool portHeld, bool isReset, bool force) override;
+};
+
+// Hands one complete message to the library's System Exclusive port and waits out the
+// pause. openClose: open the ports before and close them after (a single edit). When the
+// open fails nothing is sent and there is no pause.
+void midiSendBuffer(const BYTE* buffer, DWORD length, bool openClose,
+                    std::chrono::milliseconds pause);
+
+} // namespace midi

@@ -1,0 +1,28 @@
+// SETUP's main flow: the directory, the copy with its progress, the Program Manager group and
+// the offer to start the program.
+#pragma once
+
+#include "platform/types.h"
+#include "setup/install_dir.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace setup {
+
+// Starts a program from an argument vector (never through a shell) with the show command.
+using ProgramStarter = std::function<void(const std::vector<std::string>& arguments, int show)>;
+
+struct SetupEnvironment {
+    std::string sourceDir; // the distribution disk, with SETUP.EXE and ZanMeter.DLL
+    FreeSpaceQuery freeSpace;
+    ProgramStarter startProgram;
+};
+
+// The disk SETUP was started from, the file system's free space and WinExecArgv.
+SetupEnvironment programEnvironment();
+
+void runSetup(HINSTANCE instance, const SetupEnvironment& environment);
+
+} // namespace setup

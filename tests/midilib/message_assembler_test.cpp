@@ -1,0 +1,60 @@
+// Bytes as a song or a cable carries them, cut into the whole messages the synthesizer takes.
+#include "core/message_assembler.h"
+
+#include <gtest/gtest.h>
+
+namespace midilib {
+namespace {
+
+using Block = std::vector<std::uint8_t>;
+
+struct Case {
+    const char* what;
+    std::vector<Block> calls;
+    std::vector<Block> messages;
+};
+
+std::vector<Block> assemble(const std::vector<Block>& calls) {
+    MessageAssembler assembler;
+    std::vector<Block> messages;
+    for (const Block& call : calls) {
+        assembler.feed(call, [&](Bytes m) { messages.emplace_back(m.begin(), m.end()); });
+    }
+    return messages;
+}
+
+const Case kCases[] = {
+    {"whole messages pass as they are",
+     {{0x90, 60, 100}, {0xC1, 5}, {0xF0, 0x41, 0x10, 0xF7}},
+     {{0x90, 60, 100}, {0xC1, 5}, {0xF0, 0x41, 0x10, 0xF7}}},
+    {"running status is expanded",
+     {{0x90, 60, 100, 64, 100}, {60, 0}},
+     {{0x90, 60, 100}, {0x90, 64, 100}, {0x90, 60, 0}}},
+    {"running status of a one-byte message", {{0xD2, 10, 20}}, {{0xD2, 10}, {0xD2, 20}}},
+    {"a message split over calls", {{0xB0}, {7}, {90}}, {{0xB0, 7, 90}}},
+    {"System Exclusive in a packet and its continuation",
+     {{0xF0, 0x41, 0x10}, {0x42, 0x12, 0xF7}},
+     {{0xF0, 0x41, 0x10, 0x42, 0x12, 0xF7}}},
+    {"a real-time byte inside System Exclusive",
+     {{0xF0, 0x41, 0xF8, 0x10, 0xF7}},
+     {{0xF8}, {0xF0, 0x41, 0x10, 0xF7}}},
+    {"System Exclusive cancels running status",
+     {{0x90, 60, 100, 0xF0, 0xF7, 61, 0}},
+     {{0x90, 60, 100}, {0xF0, 0xF7}}},
+    {"a status byte drops an unfinished System Exclusive",
+     {{0xF0, 0x41, 0x90, 60, 100, 0xF7}},
+     {{0x90, 60, 100}}},
+    {"data bytes without a status are dropped", {{60, 100, 0x80, 60, 0}}, {{0x80, 60, 0}}},
+    {"an unfinished message gives way to the next status",
+     {{0x90, 60, 0xB0, 64, 0}},
+     {{0xB0, 64, 0}}},
+};
+
+TEST(MessageAssembler, CutsBytesIntoWholeMessages) {
+    for (const Case& c : kCases) {
+        EXPECT_EQ(assemble(c.calls), c.messages) << c.what;
+    }
+}
+
+} // namespace
+} // namespace midilib
