@@ -231,6 +231,21 @@ TEST_F(FileCommandsTest, SaveToAReadOnlyFileReportsAndKeepsTheTitle) {
     EXPECT_TRUE(frame::patchDirty);
 }
 
+TEST_F(FileCommandsTest, SaveOverSomethingThatIsNoFileReportsAndKeepsTheTitle) {
+    saveAs("first.SCD");
+    fs::create_directory(folder.file("taken.SCD"));
+    boxes.clear();
+    edit(gs::kParamFineTune, 2, 0x33);
+    answerBox = [](const MessageBoxRecord&) { return IDYES; }; // replace it
+    saveAs("taken.SCD");
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].text, kCannotSave);
+    EXPECT_TRUE(fs::is_directory(folder.file("taken.SCD")));
+    EXPECT_EQ(title(), "Zandor!\u00A0- first.SCD");
+    EXPECT_EQ(frame::szCurPatchFile, folder.file("first.SCD"));
+    EXPECT_TRUE(frame::patchDirty);
+}
+
 TEST_F(FileCommandsTest, YesWhoseSaveAsIsCancelledStopsNewAndExit) {
     edit(gs::kParamFineTune, 4, 0x21);
     answerQuestion(IDYES);
