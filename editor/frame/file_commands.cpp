@@ -11,6 +11,8 @@
 #include "platform/messages.h"
 #include "platform/window.h"
 
+#include <filesystem>
+
 namespace frame {
 namespace {
 
@@ -67,7 +69,10 @@ LRESULT saveCommand(HWND, UINT, WPARAM, WORD, WORD) {
         SendMessage(hwndMain, WM_COMMAND, kSaveAsCommand, 0);
         return 1;
     }
-    files::savePatchFile(szCurPatchFile, scdFileNames.title);
+    // The title comes from the current file: the dialog's title buffer may name a file that
+    // was chosen since and refused.
+    const std::string title = std::filesystem::path(szCurPatchFile).filename().string();
+    files::savePatchFile(szCurPatchFile, title.c_str());
     return 1;
 }
 

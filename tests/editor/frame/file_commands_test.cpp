@@ -246,6 +246,17 @@ TEST_F(FileCommandsTest, SaveOverSomethingThatIsNoFileReportsAndKeepsTheTitle) {
     EXPECT_TRUE(frame::patchDirty);
 }
 
+TEST_F(FileCommandsTest, SaveAfterARefusedOpenKeepsNamingTheCurrentFile) {
+    saveAs("current.SCD");
+    writeFile("other.SCD", signedFile("002"));
+    chooseOnce(folder.file("other.SCD"));
+    command(1226);
+    edit(gs::kParamFineTune, 2, 0x33);
+    command(1227);
+    EXPECT_EQ(title(), "Zandor!\u00A0- current.SCD");
+    EXPECT_EQ(readFile("current.SCD"), patchBytes());
+}
+
 TEST_F(FileCommandsTest, YesWhoseSaveAsIsCancelledStopsNewAndExit) {
     edit(gs::kParamFineTune, 4, 0x21);
     answerQuestion(IDYES);
