@@ -270,6 +270,15 @@ TEST_F(FileCommandsTest, YesWhoseSaveAsIsCancelledStopsNewAndExit) {
     EXPECT_TRUE(fileDialogs[1].save);
 }
 
+TEST_F(FileCommandsTest, CancelAtTheCloseBoxKeepsTheProgramRunning) {
+    edit(gs::kParamFineTune, 4, 0x21);
+    answerQuestion(IDCANCEL);
+    SendMessage(frame::hwndMain, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_EQ(boxTexts(), (std::vector<std::string>{kQuestion}));
+    EXPECT_TRUE(IsWindow(frame::hwndMain));
+    EXPECT_TRUE(frame::patchDirty);
+}
+
 TEST_F(FileCommandsTest, YesThatSavesGoesOnWithNew) {
     edit(gs::kParamFineTune, 4, 0x21);
     const Bytes changed = patchBytes();
