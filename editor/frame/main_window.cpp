@@ -1,10 +1,10 @@
 #include "main_window.h"
 
 #include "command_dispatch.h"
-#include "ctl3d.h"
+#include "ctl3d_entries.h"
 #include "frame_values.h"
 #include "kzqmidi/toolbar.h"
-#include "midilib/midilib.h"
+#include "midi/midilib_entries.h"
 #include "part_selector.h"
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
@@ -38,7 +38,7 @@ LRESULT command(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT sysColorChange(HWND, UINT, WPARAM, LPARAM) {
-    Ctl3dColorChange();
+    ctl3d.colorChange();
     return 1;
 }
 
@@ -62,7 +62,7 @@ LRESULT playbackStopped(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 LRESULT midiLibraryNotice(HWND, UINT, WPARAM wParam, LPARAM lParam) {
-    MidiLib_Ordinal31(wParam, lParam);
+    midi::midiLib.ordinal31(wParam, lParam);
     return 1;
 }
 
@@ -134,7 +134,7 @@ bool createMainWindow() {
     if (hwndMain == nullptr) {
         return false;
     }
-    Ctl3dSubclassDlg(hwndMain, CTL3D_ALL);
+    ctl3d.subclassDlg(hwndMain, CTL3D_ALL);
     RECT rect{};
     GetWindowRect(hwndMain, &rect);
     mainWindowBottom = rect.bottom;
@@ -157,7 +157,7 @@ extern "C" LRESULT FRAMEWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM
         return selectPart(static_cast<int>(wParam - resources::kToolBarId));
     }
     if (message == WM_CTLCOLOR) {
-        return reinterpret_cast<LRESULT>(Ctl3dCtlColorEx(message, wParam, lParam));
+        return reinterpret_cast<LRESULT>(ctl3d.ctlColorEx(message, wParam, lParam));
     }
     for (const MessageRow& row : kMessageTable) {
         if (row.message == message) {

@@ -1,13 +1,13 @@
 #include "shut_down.h"
 
-#include "midilib/midilib.h"
+#include "midi/midilib_entries.h"
 #include "platform/messages.h"
 
 namespace frame {
 namespace {
 
 void closeAndQuit() {
-    MidiLib_Ordinal34();
+    midi::midiLib.ordinal34();
     PostQuitMessage(0);
 }
 

@@ -1,11 +1,14 @@
 #include "start_up.h"
 
 #include "configuration.h"
-#include "ctl3d.h"
+#include "ctl3d_entries.h"
 #include "dialog_services.h"
 #include "frame_values.h"
 #include "main_window.h"
-#include "midilib/midilib.h"
+#include "midi/midi_ports.h"
+#include "midi/midi_state.h"
+#include "midi/midi_transmission.h"
+#include "midi/midilib_entries.h"
 #include "page_keys.h"
 #include "pages/patch_send.h"
 #include "platform/dialogs.h"
@@ -61,7 +64,9 @@ void fatalError(const char* text) {
         hResLib = nullptr;
     }
     // Even when MIDI was never opened.
-    MidiLib_Ordinal34();
+    if (midi::midiLib.ordinal34 != nullptr) {
+        midi::midiLib.ordinal34();
+    }
     char message[256];
     std::snprintf(message, sizeof message, "Fatal error -- %s -- terminating", text);
     FatalAppExit(0, message);
@@ -120,10 +125,24 @@ void freeApplication() {
     hResLib = nullptr;
 }
 
+void bindLibraries() {
+    if (!midi::bindMidiLib()) {
+        fatalError("cannot load MIDILib.DLL");
+    }
+    if (!bindCtl3d()) {
+        fatalError("cannot load CTL3D.DLL");
+    }
+    static midi::MidiTransmission midiTransmission;
+    transmission = &midiTransmission;
+    pages::patchSendPorts = {[] { return midi::midiEnabled != 0; }, midi::openMidiPorts,
+                             midi::closeMidiPorts};
+}
+
 int WinMain(HINSTANCE instance, HINSTANCE previousInstance, const char*, int) {
     hInstApp = instance;
-    Ctl3dRegister(hInstApp);
-    Ctl3dAutoSubclass(hInstApp);
+    bindLibraries();
+    ctl3d.registerApp(hInstApp);
+    ctl3d.autoSubclass(hInstApp);
     if (previousInstance == nullptr && !registerMainWindowClass()) {
         return 0;
     }
@@ -133,7 +152,7 @@ int WinMain(HINSTANCE instance, HINSTANCE previousInstance, const char*, int) {
     HACCEL accelerators = LoadAccelerators(hInstApp, "Accelerators");
     const int exitCode = runMessageLoop(accelerators);
     freeApplication();
-    Ctl3dUnregister(hInstApp);
+    ctl3d.unregisterApp(hInstApp);
     return exitCode;
 }
 

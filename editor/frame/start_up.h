@@ -11,6 +11,10 @@ namespace frame {
 int WinMain(HINSTANCE instance, HINSTANCE previousInstance, const char* commandLine,
             int showCommand);
 
+// Binds the MIDI and 3D-look libraries the program imports, wherever the installer put them,
+// and connects the patch engine to the MIDI side; a missing library ends the program.
+void bindLibraries();
+
 // The start-up in its order; false when the program is to end at once.
 bool initApplication();
 

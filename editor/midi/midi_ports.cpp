@@ -2,7 +2,7 @@
 
 #include "frame/frame_values.h"
 #include "midi/midi_state.h"
-#include "midilib/midilib.h"
+#include "midi/midilib_entries.h"
 #include "platform/message_box.h"
 
 #include <array>
@@ -23,7 +23,7 @@ bool openMidiPorts() {
     if (playing) {
         return true;
     }
-    if (!MidiLib_Ordinal40(frame::hwndMain)) {
+    if (!midiLib.ordinal40(frame::hwndMain)) {
         reportMidiError();
         return false;
     }
@@ -34,14 +34,14 @@ void closeMidiPorts() {
     if (playing) {
         return;
     }
-    if (!MidiLib_Ordinal10()) {
+    if (!midiLib.ordinal10()) {
         reportMidiError();
     }
 }
 
 bool reportMidiError() {
     errorText.fill('\0');
-    if (MidiLib_Ordinal13(errorText.data(), kErrorTextSize) == 0) {
+    if (midiLib.ordinal13(errorText.data(), kErrorTextSize) == 0) {
         return false;
     }
     MessageBox(nullptr, errorText.data(), "MIDI I/O Error", MB_OK | MB_ICONSTOP | MB_TASKMODAL);
@@ -50,12 +50,12 @@ bool reportMidiError() {
 
 bool releaseSustainAllPorts() {
     for (short port = 0; port < static_cast<short>(outPortCount); ++port) {
-        if (!MidiLib_Ordinal22(kShortMessagePortSetting, port)) {
+        if (!midiLib.ordinal22(kShortMessagePortSetting, port)) {
             reportMidiError();
             return false;
         }
         for (WORD status = 0xB0; status <= 0xBF; ++status) {
-            if (!MidiLib_Ordinal28(status, kDamperPedal, 0)) {
+            if (!midiLib.ordinal28(status, kDamperPedal, 0)) {
                 reportMidiError();
                 return false;
             }

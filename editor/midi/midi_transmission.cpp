@@ -3,7 +3,7 @@
 #include "gs/gs_message.h"
 #include "midi/midi_ports.h"
 #include "midi/midi_state.h"
-#include "midilib/midilib.h"
+#include "midi/midilib_entries.h"
 #include "platform/messages.h"
 
 #include <algorithm>
@@ -62,7 +62,7 @@ void midiSendBuffer(const BYTE* buffer, DWORD length, bool openClose,
     if (openClose && !openMidiPorts()) {
         return;
     }
-    if (!MidiLib_Ordinal42(buffer, length)) {
+    if (!midiLib.ordinal42(buffer, length)) {
         reportMidiError();
     }
     if (openClose) {

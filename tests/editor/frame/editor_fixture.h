@@ -57,6 +57,7 @@ protected:
     // Start-up steps up to the loop, as the entry point runs them.
     bool startEditor() {
         frame::hInstApp = GetModuleHandle(nullptr);
+        frame::bindLibraries();
         WNDCLASS existing{};
         if (!GetClassInfo(frame::hInstApp, "Zandor!", &existing)) {
             EXPECT_TRUE(frame::registerMainWindowClass());

@@ -6,6 +6,7 @@
 #include "frame/frame_values.h"
 #include "library_host.h"
 #include "midi/midi_state.h"
+#include "midi/midilib_entries.h"
 #include "midilib/midilib.h"
 #include "program_fixture.h"
 
@@ -25,6 +26,7 @@ class MidiFixture : public ProgramFixture {
 protected:
     void SetUp() override {
         ProgramFixture::SetUp();
+        ASSERT_TRUE(midi::bindMidiLib());
         std::filesystem::remove(capturePath());
         setenv("ZANDOR_MIDI_CAPTURE", capturePath().c_str(), 1);
         frame::hwndMain = mainWindow.handle();
