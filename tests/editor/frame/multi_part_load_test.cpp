@@ -7,6 +7,8 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 
+#include <memory>
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -71,7 +73,12 @@ protected:
             return folder.file("sound.MPS");
         };
         dialogShown = false;
-        later([this, entry] {
+        // A load refused before the dialog leaves this queued; it must then do nothing.
+        const auto pending = std::make_shared<bool>(true);
+        later([this, entry, pending] {
+            if (!*pending) {
+                return;
+            }
             HWND dialog = FindWindow(nullptr, "Multi-Part Load");
             if (dialog == nullptr) {
                 return;
@@ -87,6 +94,7 @@ protected:
             SendMessage(dialog, WM_COMMAND, IDOK, 0);
         });
         SendMessage(frame::hwndMain, WM_COMMAND, 2234, 0);
+        *pending = false;
     }
 
     TempFolder folder;
