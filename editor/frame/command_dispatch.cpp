@@ -1,6 +1,7 @@
 #include "command_dispatch.h"
 
 #include "dialog_services.h"
+#include "file_commands.h"
 #include "frame_commands.h"
 #include "page_commands.h"
 
@@ -13,10 +14,10 @@ namespace {
 
 // Rows with a null handler stand for commands whose work is still being built.
 constexpr CommandRow kCommandTable1[] = {
-    {1225, nullptr},     // New
-    {1226, nullptr},     // Open
-    {1227, nullptr},     // Save
-    {1228, nullptr},     // Save As
+    {1225, newCommand},
+    {1226, openCommand},
+    {1227, saveCommand},
+    {1228, saveAsCommand},
     {1229, exitCommand}, // Exit
     {1245, resetToCurrentCommand},
     {1246, copyCommand}, // Copy, never enabled
@@ -31,19 +32,19 @@ constexpr CommandRow kCommandTable1[] = {
 };
 
 constexpr CommandRow kCommandTable2[] = {
-    {2247, openPageCommand}, // Basic Part Settings #1
-    {2248, openPageCommand}, // Basic Part Settings #2
-    {2249, openPageCommand}, // Tone/Rhythm/Voice Reserve
-    {2250, openPageCommand}, // Scale Tuning / Rx Flags
-    {2251, openPageCommand}, // Modulation / Pitch Bend
-    {2252, openPageCommand}, // Aftertouch
-    {2253, openPageCommand}, // Continuous Controllers
-    {2245, openPageCommand}, // Master
-    {2246, openPageCommand}, // Reverb/Chorus
-    {2322, decrementPartCommand},
-    {2323, incrementPartCommand},
-    {2234, nullptr}, // Multi-Part Load
-    {2235, nullptr}, // Multi-Part Save, never enabled
+    {2247, openPageCommand},      // Basic Part Settings #1
+    {2248, openPageCommand},      // Basic Part Settings #2
+    {2249, openPageCommand},      // Tone/Rhythm/Voice Reserve
+    {2250, openPageCommand},      // Scale Tuning / Rx Flags
+    {2251, openPageCommand},      // Modulation / Pitch Bend
+    {2252, openPageCommand},      // Aftertouch
+    {2253, openPageCommand},      // Continuous Controllers
+    {2245, openPageCommand},      // Master
+    {2246, openPageCommand},      // Reverb/Chorus
+    {2322, decrementPartCommand}, // previous Part
+    {2323, incrementPartCommand}, // next Part
+    {2234, multiPartLoadCommand}, // Multi-Part Load
+    {2235, multiPartSaveCommand}, // Multi-Part Save, never enabled
     {2324, panicCommand},
 };
 

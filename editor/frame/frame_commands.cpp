@@ -1,6 +1,7 @@
 #include "frame_commands.h"
 
 #include "dialog_services.h"
+#include "file_commands.h"
 #include "frame_values.h"
 #include "help_dialog.h"
 #include "platform/keyboard.h"
@@ -19,8 +20,9 @@ constexpr const char* kThankYou =
 } // namespace
 
 LRESULT exitCommand(HWND, UINT, WPARAM, WORD, WORD) {
-    // The unsaved-changes question (askSaveChanges, whose Cancel stops the exit) comes
-    // first once the file commands are built.
+    if (askSaveChanges() == IDCANCEL) {
+        return 0;
+    }
     SendMessage(hwndMain, WM_DESTROY, 0, 0);
     return 0;
 }

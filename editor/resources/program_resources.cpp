@@ -1,9 +1,13 @@
 // The editor's resource table, read by the platform's module loader. Each subsystem
 // contributes its own rows.
 #include "frame_resources.h"
+#include "multi_part_templates.h"
 #include "pages/page_templates.h"
 #include "platform/resources.h"
 #include "program_strings.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -15,6 +19,7 @@ std::vector<ResourceEntry> buildEntries() {
     entries.push_back(resources::programIconEntry());
     entries.push_back(resources::setupDirectoriesEntry());
     entries.push_back(resources::helpDialogEntry());
+    std::ranges::copy(resources::multiPartDialogEntries(), std::back_inserter(entries));
     const std::vector<ResourceEntry> pageEntries = pages::pageResourceEntries();
     entries.insert(entries.end(), pageEntries.begin(), pageEntries.end());
     return entries;

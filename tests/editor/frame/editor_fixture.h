@@ -1,5 +1,5 @@
 // The real start-up of the editor in this test program: its own Windows directory, every
-// message box answered and recorded, and the main loop run until Exit.
+// message box and file dialog answered and recorded, and the main loop run until Exit.
 #pragma once
 
 #include "../../platform/temp_folder.h"
@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,11 @@ protected:
             if (onBox) {
                 onBox(record);
             }
-            return IDOK;
+            return answerBox ? answerBox(record) : IDOK;
+        });
+        SetFileDialogResponder([this](const FileDialogRecord& record) {
+            fileDialogs.push_back(record);
+            return chooseFile ? chooseFile(record) : std::nullopt;
         });
     }
 
@@ -43,8 +48,10 @@ protected:
             frame::freeApplication();
         }
         SetMessageBoxResponder(nullptr);
+        SetFileDialogResponder(nullptr);
         frame::hwndPage = nullptr;
         frame::patchDirty = false;
+        frame::szCurPatchFile = "UNTITLED";
     }
 
     // Start-up steps up to the loop, as the entry point runs them.
@@ -86,6 +93,10 @@ protected:
     ScopedEnvironment windowsDirectory{"ZANDOR_WINDOWS_DIR", windowsFolder.path()};
     std::vector<MessageBoxRecord> boxes;
     std::function<void(const MessageBoxRecord&)> onBox;
+    std::function<int(const MessageBoxRecord&)> answerBox; // IDOK when unset
+    // Every file dialog is recorded; unset, each is cancelled.
+    std::vector<FileDialogRecord> fileDialogs;
+    std::function<std::optional<std::string>(const FileDialogRecord&)> chooseFile;
 
 private:
     static void drainUntilQuit() {

@@ -38,8 +38,11 @@ TEST_F(EditorTest, PageKeysAndAcceleratorsWorkFromAnEditFieldOfThePage) {
     auto* field = static_cast<QLineEdit*>(widgetOf(GetDlgItem(frame::hwndPage, 100)));
     widgetOf(frame::hwndPage)->activateWindow();
     field->setFocus();
-    std::vector<std::string> fieldAtBox;
-    onBox = [&](const MessageBoxRecord&) { fieldAtBox.push_back(field->text().toStdString()); };
+    std::vector<std::string> fieldAtDialog;
+    chooseFile = [&](const FileDialogRecord&) -> std::optional<std::string> {
+        fieldAtDialog.push_back(field->text().toStdString());
+        return std::nullopt;
+    };
 
     press(field, Qt::Key_3, Qt::NoModifier, "3");                           // typed into the field
     press(field, Qt::Key_3, Qt::ControlModifier | Qt::KeypadModifier, "3"); // nobody's
@@ -49,9 +52,12 @@ TEST_F(EditorTest, PageKeysAndAcceleratorsWorkFromAnEditFieldOfThePage) {
     later(exitLater);
     EXPECT_EQ(runLoop(), 0);
 
-    // Open is not built yet and says so; the page key replaced the page by Tone/Rhythm.
-    EXPECT_EQ(boxTexts(), (std::vector<std::string>{"Not yet available"}));
-    EXPECT_EQ(fieldAtBox, (std::vector<std::string>{"3"}));
+    // Open showed its dialog once, after the typed key; the page key replaced the page by
+    // Tone/Rhythm.
+    EXPECT_TRUE(boxes.empty());
+    ASSERT_EQ(fileDialogs.size(), 1u);
+    EXPECT_FALSE(fileDialogs[0].save);
+    EXPECT_EQ(fieldAtDialog, (std::vector<std::string>{"3"}));
     EXPECT_EQ(frame::curPageCmd, 2249);
     EXPECT_NE(frame::hwndPage, nullptr);
 }
@@ -122,8 +128,11 @@ TEST_F(EditorTest, CtrlSDoesNothingWhileSaveIsGrayed) {
         });
     });
     EXPECT_EQ(runLoop(), 0);
-    // Only the second, with a changed patch, reaches Save, which is not built yet.
-    EXPECT_EQ(boxTexts(), (std::vector<std::string>{"Not yet available"}));
+    // Only the second, with a changed patch, reaches Save: on the untitled patch that is
+    // Save As, cancelled here; Exit then asks about the changes.
+    ASSERT_EQ(fileDialogs.size(), 1u);
+    EXPECT_TRUE(fileDialogs[0].save);
+    EXPECT_EQ(boxTexts(), (std::vector<std::string>{".SCD file has changed - save first?"}));
 }
 
 } // namespace

@@ -26,15 +26,13 @@ TEST_F(EditorTest, StartsInOrderWithTheMainWindowShownOnlyAtTheEnd) {
 
     ASSERT_TRUE(startEditor());
 
-    // Three failed directory writes, the directory check, then the last step's New, whose file
-    // commands are not built yet.
+    // Three failed directory writes and the directory check; the last step's New asks nothing.
     const std::vector<std::string> expected = {kCannotWriteIni, kCannotWriteIni, kCannotWriteIni,
-                                               kBadDirectories, kNotYetAvailable};
+                                               kBadDirectories};
     EXPECT_EQ(boxTexts(), expected);
-    EXPECT_EQ(shownAtBox, (std::vector<bool>{false, false, false, false, true}));
+    EXPECT_EQ(shownAtBox, (std::vector<bool>{false, false, false, false}));
     EXPECT_EQ(boxes[0].caption, "Zandor!");
     EXPECT_EQ(boxes[0].type, MB_ICONHAND | MB_OK | MB_TASKMODAL);
-    EXPECT_EQ(boxes[4].caption, "Debug");
     EXPECT_EQ(frame::fileDirectories.szDirSCD, frame::szProgramDir)
         << "the bad directory is the program directory for this run";
     EXPECT_EQ(frame::curPageCmd, 2247) << "Basic Part Settings #1 is open";
@@ -45,7 +43,7 @@ TEST_F(EditorTest, StartsInOrderWithTheMainWindowShownOnlyAtTheEnd) {
 
 TEST_F(EditorTest, FirstStartWritesTheDirectoryKeysWithTheDefaults) {
     ASSERT_TRUE(startEditor());
-    EXPECT_EQ(boxTexts(), (std::vector<std::string>{kNotYetAvailable}));
+    EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(frame::szPortInThru, "");
     EXPECT_EQ(frame::szPortOutSysEx, "Microsoft MIDI Mapper");
     EXPECT_EQ(frame::szPortOutThru, "Microsoft MIDI Mapper");
@@ -59,7 +57,7 @@ TEST_F(EditorTest, MainWindowHoldsTheToolbarAndPartOneSelected) {
     ASSERT_TRUE(startEditor());
     char caption[32] = {};
     GetWindowText(frame::hwndMain, caption, sizeof caption);
-    EXPECT_STREQ(caption, "Zandor!");
+    EXPECT_STREQ(caption, "Zandor!\u00A0- UNTITLED") << "the start-up ends with New";
     EXPECT_EQ(SendMessage(frame::hwndToolBar, TOOLBAR_BUTTONCOUNT, 0, 0), 12);
     EXPECT_EQ(frame::curPartBlock, 1);
     for (int id = 3225; id <= 3240; ++id) {
@@ -111,7 +109,7 @@ TEST_F(EditorTest, CloseGoesThroughExitAndEndsTheLoop) {
 TEST_F(EditorTest, CommandsWithoutHandlersSayNotYetAvailable) {
     ASSERT_TRUE(startEditor());
     boxes.clear();
-    EXPECT_EQ(SendMessage(frame::hwndMain, WM_COMMAND, 1228, 0), 1);
+    EXPECT_EQ(SendMessage(frame::hwndMain, WM_COMMAND, 1276, 0), 1);
     EXPECT_EQ(SendMessage(frame::hwndMain, WM_COMMAND, 4000, 0), 1);
     EXPECT_EQ(SendMessage(frame::hwndMain, WM_COMMAND, 2324, 0), 1);
     ASSERT_EQ(boxes.size(), 3u);

@@ -1,0 +1,66 @@
+#include "patch_commands.h"
+
+#include "frame/dialog_services.h"
+#include "frame/file_commands.h"
+#include "frame/frame_values.h"
+#include "frame/path_names.h"
+#include "gs/patch_engine.h"
+#include "pages/patch_send.h"
+#include "patch_file.h"
+#include "platform/dialogs.h"
+#include "whole_file.h"
+
+namespace files {
+
+void newPatch() {
+    if (frame::askSaveChanges() == IDCANCEL) {
+        return;
+    }
+    gs::PatchOpIo io;
+    gs::patchOp(frame::patchStore, gs::PatchOp::ResetToDefaults, gs::kAllParams, 0, io);
+    frame::szCurPatchFile = "UNTITLED";
+    frame::setMainTitle("UNTITLED");
+    frame::patchDirty = false;
+    pages::patchChanged();
+}
+
+bool openPatchFile(const std::string& path, const char* title) {
+    const auto bytes = readWholeFile(path);
+    if (!bytes) {
+        return false;
+    }
+    if (const int message = readPatchFile(frame::patchStore, *bytes); message != 0) {
+        frame::showMessage(frame::MessageKind::Error, message);
+        return false;
+    }
+    frame::setMainTitle(title);
+    frame::patchDirty = false;
+    pages::patchChanged();
+    return true;
+}
+
+bool savePatchFile(const std::string& path, const char* title) {
+    if (!replaceFile(path, patchFileBytes(frame::patchStore))) {
+        frame::showMessage(frame::MessageKind::Error, kMessageCannotSavePatch);
+        return false;
+    }
+    frame::szCurPatchFile = path;
+    frame::patchDirty = false;
+    frame::setMainTitle(title);
+    writeMidiexCopy();
+    return true;
+}
+
+void writeMidiexCopy() {
+    const std::string path = frame::replaceExtension(frame::szCurPatchFile, ".SYX");
+    if (!replaceFile(path, midiexBytes(frame::patchStore))) {
+        frame::showMessage(frame::MessageKind::Information, kMessageCannotWriteMidiex);
+        return;
+    }
+    if (!midiexNoteShown) {
+        frame::showMessage(frame::MessageKind::Information, kMessageMidiexSaved);
+        midiexNoteShown = true;
+    }
+}
+
+} // namespace files
