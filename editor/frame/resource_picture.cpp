@@ -31,6 +31,9 @@ void load(HWND window, const char* name) {
 }
 
 void release() {
+    if (loaded.picture == nullptr) {
+        return;
+    }
     SelectObject(loaded.memoryDc, loaded.previous);
     DeleteDC(loaded.memoryDc);
     ReleaseDC(loaded.window, loaded.windowDc);
@@ -46,7 +49,10 @@ void drawResourcePicture(HWND window, const char* name, PicturePhase phase, int 
         load(window, name);
         [[fallthrough]];
     case PicturePhase::Draw:
-        BitBlt(loaded.windowDc, x, y, loaded.width, loaded.height, loaded.memoryDc, 0, 0, SRCCOPY);
+        if (loaded.memoryDc != nullptr) {
+            BitBlt(loaded.windowDc, x, y, loaded.width, loaded.height, loaded.memoryDc, 0, 0,
+                   SRCCOPY);
+        }
         break;
     case PicturePhase::Release:
         release();

@@ -3,11 +3,11 @@
 #include "commit.h"
 #include "frame/dialog_services.h"
 #include "frame/frame_values.h"
+#include "frame/resource_picture.h"
 #include "gs/param_editors.h"
 #include "page_framework.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
-#include "platform/gdi.h"
 
 namespace pages {
 namespace {
@@ -17,42 +17,7 @@ constexpr int kLastSwitchId = 4392;
 constexpr int kPictureX = 406;
 constexpr int kPictureY = 0;
 
-// The loaded picture, from the page's initialisation until it is closed.
-struct SmallPicture {
-    HWND window = nullptr;
-    HDC windowDc = nullptr;
-    HDC memoryDc = nullptr;
-    HGDIOBJ previous = nullptr;
-    HBITMAP bitmap = nullptr;
-    int width = 0;
-    int height = 0;
-};
-
-SmallPicture picture;
-
-void drawPicture() {
-    if (picture.memoryDc != nullptr) {
-        BitBlt(picture.windowDc, kPictureX, kPictureY, picture.width, picture.height,
-               picture.memoryDc, 0, 0, SRCCOPY);
-    }
-}
-
-void loadPicture(HWND page) {
-    releaseSmallPicture();
-    picture.bitmap = LoadBitmap(frame::hResLib, "SmallZanBMP");
-    if (picture.bitmap == nullptr) {
-        return;
-    }
-    BITMAP header{};
-    GetObject(picture.bitmap, sizeof header, &header);
-    picture.width = header.bmWidth;
-    picture.height = header.bmHeight;
-    picture.window = page;
-    picture.windowDc = GetDC(page);
-    picture.memoryDc = CreateCompatibleDC(picture.windowDc);
-    picture.previous = SelectObject(picture.memoryDc, picture.bitmap);
-    drawPicture();
-}
+constexpr const char* kPictureName = "SmallZanBMP";
 
 void switchClicked(HWND page, int id) {
     const int number = id - gs::controlId(0);
@@ -64,16 +29,7 @@ void switchClicked(HWND page, int id) {
 } // namespace
 
 void releaseSmallPicture() {
-    if (picture.bitmap == nullptr) {
-        return;
-    }
-    if (picture.memoryDc != nullptr) {
-        SelectObject(picture.memoryDc, picture.previous);
-        DeleteDC(picture.memoryDc);
-        ReleaseDC(picture.window, picture.windowDc);
-    }
-    DeleteObject(picture.bitmap);
-    picture = SmallPicture{};
+    frame::drawResourcePicture(nullptr, kPictureName, frame::PicturePhase::Release, 0, 0);
 }
 
 } // namespace pages
@@ -84,14 +40,17 @@ extern "C" BOOL FPSTRF(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
         frame::placeWindow(page, frame::Placement::BelowMainWindow);
         pages::buildPage(page);
         ShowWindow(page, SW_SHOW);
-        pages::loadPicture(page);
+        pages::releaseSmallPicture();
+        frame::drawResourcePicture(page, pages::kPictureName, frame::PicturePhase::LoadAndDraw,
+                                   pages::kPictureX, pages::kPictureY);
         return TRUE;
     case WM_VSCROLL:
         return pages::scrollParam(page, static_cast<WORD>(wParam),
                                   static_cast<short>(LOWORD(lParam)),
                                   GetDlgItem(page, HIWORD(lParam)), true);
     case WM_PAINT:
-        pages::drawPicture();
+        frame::drawResourcePicture(page, pages::kPictureName, frame::PicturePhase::Draw,
+                                   pages::kPictureX, pages::kPictureY);
         return FALSE;
     case WM_COMMAND: {
         const int id = static_cast<int>(wParam);
