@@ -12,8 +12,14 @@ case "$action" in
 start)
     mkdir -p "$state"
     if [[ -f "$pidfile" ]] && kill -0 "$(cat "$pidfile")" 2>/dev/null; then
-        kill "$(cat "$pidfile")" || true
-        sleep 0.5
+        # A server left by an interrupted run: it must be gone before its name is free.
+        old=$(cat "$pidfile")
+        kill "$old" || true
+        for _ in $(seq 50); do
+            kill -0 "$old" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -9 "$old" 2>/dev/null || true
     fi
     jackd --no-realtime --sync -n "$name" -d dummy -r 48000 -p 128 >"$state/jackd-$name.log" 2>&1 &
     echo $! >"$pidfile"
