@@ -5,29 +5,30 @@
 #include <iterator>
 
 namespace midi {
-namespace {
-
-template <typename Entry> EntryBinding row(const char* name, Entry& slot) {
-    return {name, reinterpret_cast<void**>(&slot)};
-}
-
-} // namespace
-
 bool bindMidiLib() {
     HINSTANCE library = LoadLibrary("MIDILib.DLL");
     if (library == nullptr) {
         return false;
     }
     const EntryBinding rows[] = {
-        row("MidiLib_Ordinal3", midiLib.ordinal3),   row("MidiLib_Ordinal4", midiLib.ordinal4),
-        row("MidiLib_Ordinal11", midiLib.ordinal11), row("MidiLib_Ordinal39", midiLib.ordinal39),
-        row("MidiLib_Ordinal40", midiLib.ordinal40), row("MidiLib_Ordinal10", midiLib.ordinal10),
-        row("MidiLib_Ordinal13", midiLib.ordinal13), row("MidiLib_Ordinal22", midiLib.ordinal22),
-        row("MidiLib_Ordinal28", midiLib.ordinal28), row("MidiLib_Ordinal42", midiLib.ordinal42),
-        row("MidiLib_Ordinal21", midiLib.ordinal21), row("MidiLib_Ordinal43", midiLib.ordinal43),
-        row("MidiLib_Ordinal41", midiLib.ordinal41), row("MidiLib_Ordinal45", midiLib.ordinal45),
-        row("MidiLib_Ordinal27", midiLib.ordinal27), row("MidiLib_Ordinal16", midiLib.ordinal16),
-        row("MidiLib_Ordinal31", midiLib.ordinal31), row("MidiLib_Ordinal34", midiLib.ordinal34),
+        bindingRow("MidiLib_Ordinal3", midiLib.ordinal3),
+        bindingRow("MidiLib_Ordinal4", midiLib.ordinal4),
+        bindingRow("MidiLib_Ordinal11", midiLib.ordinal11),
+        bindingRow("MidiLib_Ordinal39", midiLib.ordinal39),
+        bindingRow("MidiLib_Ordinal40", midiLib.ordinal40),
+        bindingRow("MidiLib_Ordinal10", midiLib.ordinal10),
+        bindingRow("MidiLib_Ordinal13", midiLib.ordinal13),
+        bindingRow("MidiLib_Ordinal22", midiLib.ordinal22),
+        bindingRow("MidiLib_Ordinal28", midiLib.ordinal28),
+        bindingRow("MidiLib_Ordinal42", midiLib.ordinal42),
+        bindingRow("MidiLib_Ordinal21", midiLib.ordinal21),
+        bindingRow("MidiLib_Ordinal43", midiLib.ordinal43),
+        bindingRow("MidiLib_Ordinal41", midiLib.ordinal41),
+        bindingRow("MidiLib_Ordinal45", midiLib.ordinal45),
+        bindingRow("MidiLib_Ordinal27", midiLib.ordinal27),
+        bindingRow("MidiLib_Ordinal16", midiLib.ordinal16),
+        bindingRow("MidiLib_Ordinal31", midiLib.ordinal31),
+        bindingRow("MidiLib_Ordinal34", midiLib.ordinal34),
     };
     return BindLibraryEntries(library, rows, std::size(rows)) != FALSE;
 }

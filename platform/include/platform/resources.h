@@ -67,6 +67,11 @@ struct EntryBinding {
 };
 BOOL BindLibraryEntries(HINSTANCE module, const EntryBinding* rows, std::size_t count);
 
+// A row that binds `name` into a typed function-pointer slot.
+template <typename Entry> EntryBinding bindingRow(const char* name, Entry& slot) {
+    return {name, reinterpret_cast<void**>(&slot)};
+}
+
 // A resource of the module (the program's for null) by name, or by number through
 // MAKEINTRESOURCE or "#number"; names match in any case. Null when it is missing.
 using HRSRC = const ResourceEntry*;
