@@ -12,6 +12,9 @@
 // Moves the tick count so that it reads now at this moment (for tests of the wrap at 2^32).
 void SetTickCountForTesting(DWORD now);
 
+// Makes midiOutGetNumDevs and midiInGetNumDevs report these counts; -1 for the real one.
+void SetMidiDeviceCountsForTesting(int outputs, int inputs);
+
 // What a message box showed.
 struct MessageBoxRecord {
     HWND owner;
