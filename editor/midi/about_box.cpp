@@ -27,12 +27,12 @@ constexpr WORD kFanfareDivision = 96;
 const player::Continuation continueFanfareStart{aboutFanfareStart, false};
 const player::Continuation continueFanfareDone{aboutFanfareDone, false};
 
+constexpr const char* kLibraryLine = "MIDILIB.DLL Version %x.%02x -- MIDI library by the "
+                                     "Zandor! developers";
+
 void fillLibraryLine(HWND dialog) {
     char line[96];
-    std::snprintf(line, sizeof line,
-                  "MIDILIB.DLL Version %x.%02x -- MIDI library by the Zandor! "
-                  "developers",
-                  HIBYTE(midiLibVersion), LOBYTE(midiLibVersion));
+    std::snprintf(line, sizeof line, kLibraryLine, HIBYTE(midiLibVersion), LOBYTE(midiLibVersion));
     SetDlgItemText(dialog, resources::kAboutLibraryLineId, line);
 }
 

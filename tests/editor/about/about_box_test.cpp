@@ -102,6 +102,34 @@ TEST_F(AboutTest, EscapeAndEnterDoNothingWhileTheFanfarePlays) {
     EXPECT_EQ(closer.closedCount(), 1);
 }
 
+TEST_F(AboutTest, WhenThePortsCannotBeOpenedTheButtonIsReadyAtOnceWithoutAMessage) {
+    ScopedEnvironment unwritable{"ZANDOR_MIDI_CAPTURE", windowsFolder.file("missing/capture.txt")};
+    useCapturePort();
+    bool ready = false;
+    showAboutBox({[&] {
+        ready = buttonEnabled(midi::hwndAbout);
+        SendMessage(midi::hwndAbout, WM_COMMAND, resources::kAboutButtonId, 0);
+    }});
+    EXPECT_TRUE(ready);
+    EXPECT_FALSE(midi::playing);
+    EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+}
+
+TEST_F(AboutTest, ARefusedStopIsReportedAndTheBoxCanStillBeClosed) {
+    useCapturePort();
+    // The player believes a song plays that the library has already let go of.
+    midi::playing = true;
+    bool ready = false;
+    showAboutBox({[&] {
+        ready = buttonEnabled(midi::hwndAbout);
+        SendMessage(midi::hwndAbout, WM_COMMAND, resources::kAboutButtonId, 0);
+    }});
+    EXPECT_TRUE(ready);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "MIDI I/O Error");
+    EXPECT_TRUE(captured().empty()) << "no fanfare";
+}
+
 // A short song that repeats until it is stopped: two notes of about 40 ms.
 std::string shortSong() {
     const std::string track = {0x00, char(0x90), 0x3C, 0x64, 0x08, char(0x80), 0x3C, 0x00,
