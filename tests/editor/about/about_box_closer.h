@@ -1,10 +1,14 @@
 // Closes every About box that opens, as soon as its button is enabled, with a click on the
-// button: what a test that runs the start-up (which shows the box) needs. Construct it before
-// the start-up; the button is looked at every few milliseconds while the box's loop runs.
+// button: what a test that runs the start-up (which shows the box) needs. Make it a member of
+// the test's fixture, so that it exists before the start-up runs; it looks at the box every
+// few milliseconds while the box's loop runs. A fanfare that plays is cut short, unless the
+// test wants to hear it out; the button then waits for the library's stop notification.
 #pragma once
 
 #include "../../platform/window_access.h"
 #include "midi/about_box.h"
+#include "midi/midi_state.h"
+#include "midi/midilib_entries.h"
 #include "platform/window.h"
 #include "resources/about_template.h"
 
@@ -26,6 +30,7 @@ public:
 
     // Runs with the box still open, right before the click.
     std::function<void(HWND box)> beforeClosing;
+    bool cutsFanfareShort = true;
 
     int closedCount() const { return closed_; }
 
@@ -39,6 +44,9 @@ private:
         }
         const HWND button = GetDlgItem(box, resources::kAboutButtonId);
         if (button == nullptr || !IsWindowEnabled(button)) {
+            if (cutsFanfareShort && midi::playing) {
+                midi::midiLib.ordinal27();
+            }
             return;
         }
         if (beforeClosing) {

@@ -78,6 +78,15 @@ TEST_F(AboutTest, TheFanfareLeavesTheLibraryAndTheButtonWaitsForItsStopNotificat
     EXPECT_LE(note->first - timed.front().first, 900000);
 }
 
+TEST_F(AboutTest, TheCloserOfTheStartUpCutsTheFanfareShortAndClosesTheBox) {
+    useCapturePort();
+    AboutBoxCloser closer;
+    showAboutBox();
+    EXPECT_EQ(closer.closedCount(), 1);
+    EXPECT_EQ(midi::hwndAbout, nullptr);
+    EXPECT_FALSE(midi::playing);
+}
+
 TEST_F(AboutTest, EscapeAndEnterDoNothingWhileTheFanfarePlays) {
     useCapturePort();
     AboutBoxCloser closer(false);
