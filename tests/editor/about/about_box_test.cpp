@@ -20,6 +20,7 @@ constexpr const char* kFanfareFirstNote = "90 41 6E";
 TEST_F(AboutTest, WithoutMidiTheButtonIsReadyAtOnceAndThePageIsDisabledMeanwhile) {
     ASSERT_EQ(midi::midiEnabled, 0);
     ASSERT_NE(frame::hwndPage, nullptr);
+    SetScreenSizeForTesting(1280, 1024);
     bool checked = false;
     showAboutBox({[&] {
         const HWND box = midi::hwndAbout;
@@ -31,12 +32,20 @@ TEST_F(AboutTest, WithoutMidiTheButtonIsReadyAtOnceAndThePageIsDisabledMeanwhile
         char caption[20] = {};
         GetWindowText(box, caption, sizeof caption);
         EXPECT_STREQ(caption, "About");
+        EXPECT_FALSE(widgetOf(box)->windowFlags().testFlag(Qt::WindowCloseButtonHint))
+            << "no system menu, so no Close";
+        // Placed before it is shown, when its frame is not yet part of its size.
+        RECT place{};
+        GetWindowRect(box, &place);
+        EXPECT_NEAR(place.left, (1280 - (place.right - place.left)) / 2, 2) << "centred";
+        EXPECT_NEAR(place.top, (1024 - (place.bottom - place.top)) / 2, 2);
         checked = true;
         // The default button: Enter closes the box.
         QWidget* dialog = widgetOf(box);
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
         QCoreApplication::sendEvent(dialog, &enter);
     }});
+    SetScreenSizeForTesting(0, 0);
     EXPECT_TRUE(checked);
     EXPECT_EQ(midi::hwndAbout, nullptr);
     EXPECT_TRUE(IsWindowEnabled(frame::hwndPage));
