@@ -2,6 +2,7 @@
 // library at the capture port; the library line, the picture and the page's state.
 #include "about_fixture.h"
 #include "frame/frame_values.h"
+#include "kzqmidi/toolbar.h"
 #include "platform/gdi.h"
 #include "player/midi_file_reader.h"
 #include "player/song_state.h"
@@ -16,6 +17,10 @@ namespace about::test {
 namespace {
 
 constexpr const char* kFanfareFirstNote = "90 41 6E";
+
+bool playPauseShownPressed() {
+    return SendMessage(frame::hwndToolBar, TOOLBAR_ISCHECKED, 1277, 0) != 0;
+}
 
 TEST_F(AboutTest, WithoutMidiTheButtonIsReadyAtOnceAndThePageIsDisabledMeanwhile) {
     ASSERT_EQ(midi::midiEnabled, 0);
@@ -65,6 +70,7 @@ TEST_F(AboutTest, TheFanfareLeavesTheLibraryAndTheButtonWaitsForItsStopNotificat
         EXPECT_FALSE(buttonEnabled(box));
         ASSERT_TRUE(waitForCaptured(kFanfareFirstNote));
         EXPECT_EQ(buttonText(box), "Wait...") << "the fanfare plays on";
+        EXPECT_TRUE(playPauseShownPressed()) << "as for a song";
         EXPECT_FALSE(buttonEnabled(box));
         ASSERT_NE(midi::midiLib.ordinal27(), 0);
         EXPECT_FALSE(buttonEnabled(box)) << "until the stop notification has arrived";
@@ -73,6 +79,7 @@ TEST_F(AboutTest, TheFanfareLeavesTheLibraryAndTheButtonWaitsForItsStopNotificat
     }});
     EXPECT_EQ(closer.closedCount(), 1);
     EXPECT_FALSE(midi::playing);
+    EXPECT_FALSE(playPauseShownPressed());
     const auto messages = captured();
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.front(), kGsReset) << "the fanfare begins with the GS reset";
