@@ -7,6 +7,8 @@
 #include "midi/midi_state.h"
 #include "midi/port_state.h"
 #include "platform/dialogs.h"
+#include "platform/gdi.h"
+#include "platform/messages.h"
 #include "platform/window.h"
 #include "player/playback.h"
 #include "resources/about_template.h"
@@ -30,6 +32,37 @@ const player::Continuation continueFanfareDone{aboutFanfareDone, false};
 constexpr const char* kLibraryLine = "MIDILIB.DLL Version %x.%02x -- MIDI library by the "
                                      "Zandor! developers";
 
+// Line 1 in the large font, lines 2, 4 and 6 in the small one; both live while the box is open.
+HFONT smallFont = nullptr;
+HFONT largeFont = nullptr;
+constexpr int kSmallFontPoints = 8;
+constexpr int kLargeFontPoints = 12;
+constexpr int kPointsPerInch = 72;
+constexpr int kSmallFontLines[] = {resources::kAboutVersionId, resources::kAboutNoticeId,
+                                   resources::kAboutLibraryLineId};
+
+void createFonts(HWND dialog) {
+    HDC dc = GetDC(dialog);
+    const int dotsPerInch = GetDeviceCaps(dc, LOGPIXELSY);
+    ReleaseDC(dialog, dc);
+    smallFont = CreateFont(-(kSmallFontPoints * dotsPerInch / kPointsPerInch), 0, 0, 0, FW_NORMAL,
+                           0, 0, 0, 0, 0, 0, 0, 0, "Helv");
+    largeFont = CreateFont(-(kLargeFontPoints * dotsPerInch / kPointsPerInch), 0, 0, 0, FW_BLACK, 1,
+                           0, 0, 0, 0, 0, 0, 0, "Helv");
+    SendDlgItemMessage(dialog, resources::kAboutTitleId, WM_SETFONT,
+                       reinterpret_cast<WPARAM>(largeFont), TRUE);
+    for (int line : kSmallFontLines) {
+        SendDlgItemMessage(dialog, line, WM_SETFONT, reinterpret_cast<WPARAM>(smallFont), TRUE);
+    }
+}
+
+void deleteFonts() {
+    DeleteObject(smallFont);
+    DeleteObject(largeFont);
+    smallFont = nullptr;
+    largeFont = nullptr;
+}
+
 void fillLibraryLine(HWND dialog) {
     char line[96];
     std::snprintf(line, sizeof line, kLibraryLine, HIBYTE(midiLibVersion), LOBYTE(midiLibVersion));
@@ -40,6 +73,7 @@ BOOL initialise(HWND dialog) {
     hwndAbout = dialog;
     fillLibraryLine(dialog);
     frame::placeWindow(dialog, frame::Placement::ScreenCentre);
+    createFonts(dialog);
     frame::disablePage();
     ShowWindow(dialog, SW_SHOW);
     frame::drawResourcePicture(dialog, kPictureName, frame::PicturePhase::LoadAndDraw, kPictureX,
@@ -54,6 +88,7 @@ BOOL initialise(HWND dialog) {
 void close(HWND dialog) {
     frame::drawResourcePicture(dialog, kPictureName, frame::PicturePhase::Release, kPictureX,
                                kPictureY);
+    deleteFonts();
     frame::enablePage();
     hwndAbout = nullptr;
     EndDialog(dialog, 1);

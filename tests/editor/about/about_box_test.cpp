@@ -221,6 +221,37 @@ TEST_F(AboutTest, TheLibraryLineShowsTheVersionInHexadecimal) {
     EXPECT_EQ(closer.closedCount(), static_cast<int>(std::size(cases)));
 }
 
+TEST_F(AboutTest, TheTitleHasTheLargeFontAndThreeLinesTheSmallOneUntilTheBoxCloses) {
+    AboutBoxCloser closer;
+    std::vector<LOGFONT> fonts;
+    HFONT description = nullptr;
+    closer.beforeClosing = [&](HWND box) {
+        for (int id : {resources::kAboutTitleId, resources::kAboutVersionId,
+                       resources::kAboutNoticeId, resources::kAboutLibraryLineId}) {
+            LOGFONT font{};
+            const auto handle =
+                reinterpret_cast<HFONT>(SendDlgItemMessage(box, id, WM_GETFONT, 0, 0));
+            EXPECT_EQ(GetObject(handle, sizeof font, &font), static_cast<int>(sizeof font)) << id;
+            fonts.push_back(font);
+        }
+        description = reinterpret_cast<HFONT>(
+            SendDlgItemMessage(box, resources::kAboutDescriptionId, WM_GETFONT, 0, 0));
+    };
+    showAboutBox();
+    ASSERT_EQ(fonts.size(), 4u);
+    // At 96 dots per inch: 12 points are 16 pixels, 8 points 10 (the remainder dropped).
+    EXPECT_EQ(fonts[0].lfHeight, -16);
+    EXPECT_EQ(fonts[0].lfWeight, 900);
+    EXPECT_EQ(fonts[0].lfItalic, 1);
+    EXPECT_STREQ(fonts[0].lfFaceName, "Helv");
+    for (std::size_t i = 1; i < fonts.size(); ++i) {
+        EXPECT_EQ(fonts[i].lfHeight, -10) << i;
+        EXPECT_EQ(fonts[i].lfWeight, FW_NORMAL) << i;
+        EXPECT_EQ(fonts[i].lfItalic, 0) << i;
+    }
+    EXPECT_EQ(description, nullptr) << "line 3 keeps the dialog's font";
+}
+
 TEST_F(AboutTest, ThePictureIsDrawnAtItsPlaceAndAgainAfterARepaint) {
     const std::string image = windowsFolder.file("about.png");
     QImage shown;
