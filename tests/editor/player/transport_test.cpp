@@ -156,6 +156,17 @@ TEST_F(Transport, LoadWhilePlayingReleasesTheSustainPedalThenPlaysTheNewSong) {
     EXPECT_EQ(dialog.initialDirectory, songs.path());
 }
 
+TEST_F(Transport, LoadWhilePausedStartsTheNewSongFromItsBeginning) {
+    loadCommand(scale);
+    ASSERT_TRUE(pumpUntil([this] { return struck(62); }));
+    pause();
+    ASSERT_GE(resumePosition, 2u * kDivision);
+    const std::size_t mark = captured().size();
+    loadCommand(writeSong("second.mid", songFile({scaleTrack(80, 4, kQuickBeat)})));
+    EXPECT_TRUE(midi::playing);
+    EXPECT_EQ(firstNoteFrom(mark), 80);
+}
+
 struct CorruptLoad {
     const char* what;
     bool previousRemoved;
