@@ -103,9 +103,12 @@ TEST_P(Rewind, PlaysFromTheStart) {
     }
     const std::size_t mark = captured().size();
     rewind();
-    // While playing, notes of the old position may sound until the stop.
-    const std::size_t from =
-        paused ? mark : (pumpUntil([this] { return stops >= 1; }), afterSustainRelease(mark));
+    std::size_t from = mark;
+    if (!paused) {
+        // Notes of the old position may sound until the stop.
+        ASSERT_TRUE(pumpUntil([this] { return stops >= 1; }));
+        from = afterSustainRelease(mark);
+    }
     EXPECT_TRUE(midi::playing);
     EXPECT_EQ(firstNoteFrom(from), 60);
 }
