@@ -1,0 +1,86 @@
+#include "player/transport_commands.h"
+
+#include "frame/dialog_services.h"
+#include "frame/file_dialogs.h"
+#include "frame/frame_values.h"
+#include "frame/toolbar_buttons.h"
+#include "midi/midi_state.h"
+#include "player/song_loader.h"
+#include "player/song_state.h"
+
+namespace player {
+namespace {
+
+constexpr WORD kFromAccelerator = 1;
+constexpr UINT kMessageReloaded = 1002;
+constexpr UINT kMessageCannotReload = 1004;
+
+constexpr char kMidFilter[] = "MIDI Format Files\0*.MID;*.MFF\0All Files (*.*)\0*.*\0";
+
+// The open dialog's buffers, kept from one Load MIDI File to the next.
+frame::FileNames midFileNames;
+
+void loadChosenSong() {
+    const int result = loadMidiFile(newSongPath);
+    if (result != 0) {
+        frame::showMessage(frame::MessageKind::Error, static_cast<UINT>(result));
+        if (reloadPrevious) {
+            const int again = loadMidiFile(songPath);
+            if (again != 0) {
+                frame::showMessage(frame::MessageKind::Error, static_cast<UINT>(again));
+                frame::showMessage(frame::MessageKind::Error, kMessageCannotReload);
+            } else {
+                frame::showMessage(frame::MessageKind::Information, kMessageReloaded);
+            }
+        }
+    } else {
+        songPath = newSongPath;
+    }
+    frame::setTransportButtonsEnabled(songLoaded);
+}
+
+} // namespace
+
+const Continuation continueLoad{loadChosenSong, false};
+
+LRESULT loadMidiFileCommand(HWND, UINT, WPARAM, WORD, WORD high) {
+    if (high == kFromAccelerator && midi::midiEnabled == 0) {
+        return 1;
+    }
+    reloadPrevious = false;
+    if (!frame::fileOpenDialog(kMidFilter, midFileNames, "MID", frame::fileDirectories.szDirMID,
+                               frame::hwndMain)) {
+        return 1;
+    }
+    newSongPath = midFileNames.path;
+    reloadPrevious = songLoaded;
+    runWhenStopped(continueLoad);
+    return 1;
+}
+
+LRESULT playPauseCommand(HWND, UINT, WPARAM, WORD, WORD high) {
+    if (high == kFromAccelerator && !songLoaded) {
+        return 1;
+    }
+    if (midi::playing) {
+        stopThen(continuePause);
+    } else {
+        playSong();
+    }
+    return 1;
+}
+
+LRESULT rewindCommand(HWND, UINT, WPARAM, WORD, WORD high) {
+    if (high == kFromAccelerator && !songLoaded) {
+        return 1;
+    }
+    if (midi::playing) {
+        stopThen(continueRestart);
+    } else {
+        resumePosition = 0;
+        playSong();
+    }
+    return 1;
+}
+
+} // namespace player

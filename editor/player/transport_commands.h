@@ -1,0 +1,20 @@
+// The MIDI menu's transport commands: Load MIDI File, Play/Pause and Rewind.
+#pragma once
+
+#include "platform/types.h"
+#include "player/playback.h"
+
+namespace player {
+
+// During a load: a song was loaded before the new one was chosen, and comes back if the
+// new one fails.
+inline bool reloadPrevious = false;
+
+// Loads newSongPath once nothing plays; on failure the previous song is loaded again.
+extern const Continuation continueLoad;
+
+LRESULT loadMidiFileCommand(HWND window, UINT message, WPARAM command, WORD low, WORD high);
+LRESULT playPauseCommand(HWND window, UINT message, WPARAM command, WORD low, WORD high);
+LRESULT rewindCommand(HWND window, UINT message, WPARAM command, WORD low, WORD high);
+
+} // namespace player

@@ -1,0 +1,132 @@
+// The real start-up with MIDILib.DLL playing to its capture port, as the MIDI set-up would
+// configure it, and a message pump that hands the library's stop notifications to the
+// player.
+#pragma once
+
+#include "../frame/editor_fixture.h"
+#include "midi/midi_state.h"
+#include "midi/midilib_entries.h"
+#include "platform/profile.h"
+#include "player/playback.h"
+#include "player/song_state.h"
+#include "player/transport_commands.h"
+#include "song_files.h"
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace player::test {
+
+constexpr UINT kStopNotification = WM_USER + 100;
+
+struct CapturedMessage {
+    long long micros;
+    std::string hex;
+};
+
+class PlayerTest : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        std::filesystem::remove(capture);
+        ASSERT_TRUE(startEditor());
+        WritePrivateProfileString("MIDI Lib", "Ports", "D0,65535", "WinJammr.INI");
+        WritePrivateProfileString("MIDI Lib", "Out1", "Capture to File", "WinJammr.INI");
+        ASSERT_TRUE(midi::midiLib.ordinal4("D0,65535"));
+        midi::midiEnabled = 1;
+        midi::outPortCount = 1;
+        frame::fileDirectories.szDirMID = songs.path();
+        boxes.clear();
+    }
+
+    void TearDown() override {
+        if (midi::playing) {
+            stopThen(continuePause);
+            pumpUntil([] { return !midi::playing; });
+        }
+        midi::midiEnabled = 0;
+        midi::outPortCount = 0;
+        midi::midiLib.ordinal34();
+        songLoaded = false;
+        songHeader = {};
+        songPath.clear();
+        newSongPath.clear();
+        resumePosition = 0;
+        afterStop = nullptr;
+        reloadPrevious = false;
+        std::filesystem::remove(capture);
+        EditorTest::TearDown();
+    }
+
+    // Dispatches what arrives until done() holds or the time is up; the stop notification
+    // goes to the player as the main window's message table routes it.
+    bool pumpUntil(const std::function<bool()>& done,
+                   std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            MSG message{};
+            while (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
+                if (message.hwnd == frame::hwndMain && message.message == kStopNotification) {
+                    ++stops;
+                    onPlaybackStopped(static_cast<DWORD>(message.lParam));
+                } else {
+                    TranslateMessage(&message);
+                    DispatchMessage(&message);
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    std::string writeSong(const std::string& name, const Bytes& bytes) const {
+        const std::string path = songs.file(name);
+        writeFile(path, bytes);
+        return path;
+    }
+
+    std::vector<CapturedMessage> captured() const {
+        std::vector<CapturedMessage> messages;
+        std::ifstream in(capture);
+        std::string line;
+        while (std::getline(in, line)) {
+            std::istringstream fields(line);
+            CapturedMessage message{};
+            fields >> message.micros;
+            std::getline(fields >> std::ws, message.hex);
+            messages.push_back(message);
+        }
+        return messages;
+    }
+
+    // The keys of the notes struck from the capture line `from` on, up to line `to`.
+    std::vector<int> notesFrom(std::size_t from, std::size_t to = SIZE_MAX) const {
+        std::vector<int> keys;
+        const auto messages = captured();
+        for (std::size_t i = from; i < std::min(to, messages.size()); ++i) {
+            unsigned status = 0, key = 0, velocity = 0;
+            if (std::sscanf(messages[i].hex.c_str(), "%X %X %X", &status, &key, &velocity) == 3 &&
+                (status & 0xF0) == 0x90 && velocity != 0) {
+                keys.push_back(static_cast<int>(key));
+            }
+        }
+        return keys;
+    }
+
+    bool struck(int key, std::size_t from = 0) const {
+        const auto keys = notesFrom(from);
+        return std::find(keys.begin(), keys.end(), key) != keys.end();
+    }
+
+    TempFolder songs;
+    std::string capture = windowsFolder.file("capture.txt");
+    ScopedEnvironment captureFile{"ZANDOR_MIDI_CAPTURE", capture};
+    int stops = 0;
+};
+
+} // namespace player::test
