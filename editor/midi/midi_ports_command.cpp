@@ -59,8 +59,12 @@ void midiPortsCommand() {
     frame::disablePage();
     if (DialogBox(frame::hInstApp, "SetupMIDIPortsOverviewScreen", frame::hwndMain,
                   FPSETUPMIDIPORTSOVERVIEW) == IDOK) {
-        // Cancel leaves nothing pending; a choice the library could not apply does.
-        if (!midiLib.ordinal11()) {
+        if (midiLib.ordinal11()) {
+            // The library applies a choice afresh, its routing reset, even when the text is
+            // the same: the list is rebuilt and the routing sent again.
+            lastAppliedConfig.clear();
+        } else {
+            // Cancel leaves nothing pending; a choice the library could not apply does.
             reportMidiError();
         }
         refreshPortList();

@@ -179,7 +179,9 @@ TEST_F(MidiPortsCommand, RouteMidiDataShowsTheListAndItsChoiceIsKeptOnlyOnOk) {
         if (accept) {
             EXPECT_TRUE(module.waitFor(before + 1, 2s)) << "the routing reached the library";
         } else {
-            EXPECT_EQ(captured().back(), "F0 41 10 42 12 40 00 7F 00 41 F7");
+            const auto lines = captured();
+            ASSERT_FALSE(lines.empty());
+            EXPECT_EQ(lines.back(), "F0 41 10 42 12 40 00 7F 00 41 F7");
         }
         EXPECT_TRUE(boxes.empty()) << boxes.front().text;
     }
