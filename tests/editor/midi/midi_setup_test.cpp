@@ -175,6 +175,25 @@ TEST_F(MidiSetup, AnUnchangedConfigurationIsNotRebuiltOrWritten) {
     WritePrivateProfileString("Zandor!", "OutSysEx", "Written by hand", "KZQMIDI.INI");
     refreshPortList();
     EXPECT_EQ(programProfile("OutSysEx"), "Written by hand");
+
+    // Another program of the library chooses two outputs.
+    chooseLibraryPorts({kCapturePort, kCapturePort});
+    ASSERT_TRUE(midiLib.ordinal4(libraryProfile("Ports").c_str()));
+    refreshPortList();
+    EXPECT_EQ(outPortCount, 2);
+    EXPECT_EQ(sysexPortIndex, 1);
+    EXPECT_EQ(programProfile("OutSysEx"), kCapturePort) << "both files written again";
+    EXPECT_EQ(libraryProfile("Config"), frame::szMidiLibConfig);
+}
+
+TEST_F(MidiSetup, AnUnreadableStoredConfigurationIsReportedAndReplacedByTheLibrarys) {
+    WritePrivateProfileString("MIDI Lib", "Config", "not a configuration", "WinJammr.INI");
+    startWithMidi(1, 1);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes[0].caption, "MIDI I/O Error");
+    EXPECT_NE(boxes[0].text.find("not a configuration"), std::string::npos) << boxes[0].text;
+    EXPECT_EQ(libraryProfile("Config"), "D0,65535") << "what the library kept";
+    EXPECT_TRUE(midiSetupDone);
 }
 
 // A library that reports more output ports than the list holds.
