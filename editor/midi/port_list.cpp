@@ -22,14 +22,16 @@ constexpr WORD kSysExPortSetting = 23;
 constexpr UINT kNoOutputPorts = 1044;
 constexpr const char* kNoInputName = "None Available";
 
-std::string portName(short port, bool& configured) {
-    char name[kPortNameBuffer] = {};
-    configured = midiLib.ordinal39(port, name, sizeof name) != 0;
-    return name;
+// True when the library has the port configured.
+bool readPortName(short port, std::string& name) {
+    char buffer[kPortNameBuffer] = {};
+    const bool configured = midiLib.ordinal39(port, buffer, sizeof buffer) != 0;
+    name = buffer;
+    return configured;
 }
 
 void readInputPort() {
-    inPortName = portName(kInputPort, inPortConfigured);
+    inPortConfigured = readPortName(kInputPort, inPortName);
     if (!inPortConfigured) {
         inPortName = kNoInputName;
     }
@@ -41,9 +43,8 @@ void readOutputPorts() {
     thruOutPortIndex = kNoPortMatched;
     const int listed = std::min<int>(outPortCount, kMaxOutPorts);
     for (short i = 0; i < listed; ++i) {
-        bool configured = false;
         std::string& name = outPortNames[static_cast<std::size_t>(i)];
-        name = portName(i, configured);
+        readPortName(i, name);
         if (frame::sameText(name.c_str(), frame::szPortOutSysEx.c_str())) {
             sysexPortIndex = i;
         }
