@@ -7,7 +7,9 @@
 #include "platform/dialogs.h"
 #include "setup_fixture.h"
 
+#include <algorithm>
 #include <chrono>
+#include <thread>
 
 namespace midi::test {
 namespace {

@@ -4,9 +4,9 @@
 #include "midi/port_list.h"
 #include "setup_fixture.h"
 
-#include <array>
 #include <chrono>
-#include <thread>
+#include <cstdio>
+#include <cstring>
 
 namespace midi::test {
 namespace {
@@ -144,14 +144,17 @@ TEST_F(MidiSetup, StoredNamesAreMatchedOrAllThreeReplacedByPortZero) {
 
         // System Exclusive data leaves at the chosen port only.
         const std::size_t sentToModule = module.received().size();
+        const std::size_t sentToCapture = captured().size();
         ASSERT_TRUE(openMidiPorts());
         ASSERT_TRUE(midiLib.ordinal42(kSysExBytes.data(), kSysExBytes.size()));
         closeMidiPorts();
+        const auto lines = captured();
         if (c.sysexIndex == 1) {
-            EXPECT_EQ(captured(), std::vector<std::string>{kSysEx});
+            ASSERT_EQ(lines.size(), sentToCapture + 1);
+            EXPECT_EQ(lines.back(), kSysEx);
         } else {
             EXPECT_TRUE(module.waitFor(sentToModule + 1, 2s));
-            EXPECT_TRUE(captured().empty());
+            EXPECT_EQ(lines.size(), sentToCapture);
         }
     }
 }
