@@ -212,5 +212,22 @@ TEST_F(MidiPortsCommand, NoOutputChosenShows1044AndSkipsTheRouting) {
         << "a later MIDI Ports can bring MIDI back";
 }
 
+TEST_F(MidiPortsCommand, WhileASongPlaysTheSongStopsFirstAndStaysStoppedFromItsBeginning) {
+    chooseLibraryPorts({kCapturePort});
+    startWithMidi(1, 1);
+    loadSong();
+    ASSERT_TRUE(player::playSong());
+    std::this_thread::sleep_for(700ms);
+    const auto shown = withDialogs({cancel(kOverview)}, [this] {
+        midiPortsMenuCommand(frame::hwndMain, WM_COMMAND, 1727, 0, 0);
+        EXPECT_EQ(player::afterStop, &midiPortsContinuation);
+        EXPECT_TRUE(deliverStop());
+    });
+    EXPECT_EQ(shown, std::vector<std::string>{kOverview}) << "after the stop";
+    EXPECT_FALSE(playing);
+    EXPECT_EQ(player::resumePosition, 0u);
+    EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+}
+
 } // namespace
 } // namespace midi::test

@@ -2,7 +2,6 @@
 // the library, from the accelerator key while unavailable, and while a song plays.
 #include "jack_peer.h"
 #include "midi/midi_thru.h"
-#include "player/song_state.h"
 #include "setup_fixture.h"
 
 #include <chrono>
@@ -15,45 +14,7 @@ using midilib::test::JackPeer;
 using midilib::test::uniqueName;
 using namespace std::chrono_literals;
 
-constexpr UINT kStopNotification = WM_USER + 100;
-
-class MidiThru : public MidiSetupTest {
-protected:
-    void TearDown() override {
-        player::songLoaded = false;
-        player::songHeader = {};
-        MidiSetupTest::TearDown();
-    }
-
-    // Eight quarter notes at 120 beats a minute, 96 ticks a beat: four seconds.
-    static void loadSong() {
-        std::vector<std::uint8_t> track;
-        for (int note = 0; note < 8; ++note) {
-            const std::uint8_t key = static_cast<std::uint8_t>(60 + note);
-            track.insert(track.end(), {0x00, 0x90, key, 0x64, 0x60, 0x80, key, 0x00});
-        }
-        track.insert(track.end(), {0x00, 0xFF, 0x2F, 0x00});
-        frame::trackTable.trackLength[0] = static_cast<std::uint32_t>(track.size());
-        frame::trackTable.trackMemory[0] = std::move(track);
-        player::songHeader = {0, 1, 96};
-        player::songLoaded = true;
-    }
-
-    // The library's stop notification, handed to the player as the main window's message
-    // table hands it over.
-    static bool deliverStop() {
-        for (int i = 0; i < 300; ++i) {
-            MSG message{};
-            if (PeekMessage(&message, frame::hwndMain, kStopNotification, kStopNotification,
-                            PM_REMOVE)) {
-                player::onPlaybackStopped(static_cast<DWORD>(message.lParam));
-                return true;
-            }
-            std::this_thread::sleep_for(10ms);
-        }
-        return false;
-    }
-};
+class MidiThru : public MidiSetupTest {};
 
 TEST_F(MidiThru, ARefusedSwitchShowsTheLibrarysTextKeepsTheStateAndClosesThePorts) {
     chooseLibraryPorts({kCapturePort}); // no input port: the library cannot switch Thru on

@@ -16,11 +16,14 @@
 #include "platform/menus.h"
 #include "platform/profile.h"
 #include "player/playback.h"
+#include "player/song_state.h"
 
 #include <QTimer>
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace midi::test {
@@ -81,6 +84,8 @@ protected:
         resetPortState();
     }
     void TearDown() override {
+        player::songLoaded = false;
+        player::songHeader = {};
         if (midiLib.ordinal34 != nullptr) {
             midiLib.ordinal34();
         }
@@ -132,6 +137,36 @@ protected:
                 frame::showMessage(frame::MessageKind::Error, message);
             }
         }
+    }
+
+    // Eight quarter notes at 120 beats a minute, 96 ticks a beat: four seconds.
+    static void loadSong() {
+        std::vector<std::uint8_t> track;
+        for (int note = 0; note < 8; ++note) {
+            const std::uint8_t key = static_cast<std::uint8_t>(60 + note);
+            track.insert(track.end(), {0x00, 0x90, key, 0x64, 0x60, 0x80, key, 0x00});
+        }
+        track.insert(track.end(), {0x00, 0xFF, 0x2F, 0x00});
+        frame::trackTable.trackLength[0] = static_cast<std::uint32_t>(track.size());
+        frame::trackTable.trackMemory[0] = std::move(track);
+        player::songHeader = {0, 1, 96};
+        player::songLoaded = true;
+    }
+
+    // The library's stop notification, handed to the player as the main window's message
+    // table hands it over.
+    static bool deliverStop() {
+        constexpr UINT kStopNotification = WM_USER + 100;
+        for (int i = 0; i < 300; ++i) {
+            MSG message{};
+            if (PeekMessage(&message, frame::hwndMain, kStopNotification, kStopNotification,
+                            PM_REMOVE)) {
+                player::onPlaybackStopped(static_cast<DWORD>(message.lParam));
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
     }
 
     // The messages the capture port has written, as hex text.
