@@ -1,5 +1,6 @@
 // The editor's resource table, read by the platform's module loader. Each subsystem
 // contributes its own rows.
+#include "about_template.h"
 #include "frame_resources.h"
 #include "midi_ports_templates.h"
 #include "multi_part_templates.h"
@@ -20,6 +21,7 @@ std::vector<ResourceEntry> buildEntries() {
     entries.push_back(resources::programIconEntry());
     entries.push_back(resources::setupDirectoriesEntry());
     entries.push_back(resources::helpDialogEntry());
+    entries.push_back(resources::aboutBoxEntry());
     std::ranges::copy(resources::multiPartDialogEntries(), std::back_inserter(entries));
     std::ranges::copy(resources::midiPortsDialogEntries(), std::back_inserter(entries));
     const std::vector<ResourceEntry> pageEntries = pages::pageResourceEntries();

@@ -1,5 +1,7 @@
 #include "core/rtmidi_source.h"
 
+#include "core/jack_output_port.h"
+
 #include <mutex>
 #include <thread>
 #include <unistd.h>
@@ -64,31 +66,22 @@ void connect(Endpoint& endpoint, const std::string& name, const std::string& own
     throw PortError("the port is not available (unplugged, or its program has ended)");
 }
 
-// JACK makes a new connection part of its graph a cycle or two after it was asked for,
-// and passes queued messages on only in the next cycle; a message sent right after the
-// connection, or right before it is closed, can be lost. This covers two cycles of
-// 1024 frames at 48 kHz.
+// JACK makes a new connection part of its graph a cycle or two after it was asked for.
 constexpr auto kJackSettleTime = std::chrono::milliseconds(50);
 
+// ALSA sequencer outputs; JACK has its own.
 class RtMidiOutputPort : public OutputPort {
 public:
     RtMidiOutputPort(RtMidi::Api api, const std::string& name) try : out_(api, kClientName) {
         out_.setErrorCallback(keepError, &error_);
         connect(out_, name, "out", error_);
-        if (api == RtMidi::UNIX_JACK) {
-            settle_ = kJackSettleTime;
-        }
-        std::this_thread::sleep_for(settle_);
     } catch (const RtMidiError& e) {
         throw PortError(e.getMessage());
     }
 
-    ~RtMidiOutputPort() override { std::this_thread::sleep_until(lastSent_ + settle_); }
-
     void send(Bytes message) override {
         std::lock_guard lock(mutex_);
         out_.sendMessage(message.data(), message.size());
-        lastSent_ = std::chrono::steady_clock::now();
     }
 
     std::chrono::microseconds byteTime() const override { return kMidiCableByteTime; }
@@ -96,8 +89,6 @@ public:
 private:
     std::string error_;
     std::mutex mutex_; // RtMidi's queue to the system takes one writer at a time
-    std::chrono::milliseconds settle_{0};
-    std::chrono::steady_clock::time_point lastSent_;
     RtMidiOut out_;
 };
 
@@ -143,6 +134,9 @@ std::vector<std::string> RtMidiSource::inputNames() {
 }
 
 std::unique_ptr<OutputPort> RtMidiSource::openOutput(const std::string& name) {
+    if (api_ == RtMidi::UNIX_JACK) {
+        return std::make_unique<JackOutputPort>(kClientName, name);
+    }
     return std::make_unique<RtMidiOutputPort>(api_, name);
 }
 

@@ -81,6 +81,12 @@ HBITMAP LoadBitmap(HINSTANCE module, const char* name) {
 int GetObject(HGDIOBJ object, int size, void* buffer) {
     if (reinterpret_cast<std::uintptr_t>(object) < platform::systemBrushLimit)
         return 0;
+    if (auto* font = dynamic_cast<platform::Font*>(object); font != nullptr) {
+        if (buffer == nullptr || size < static_cast<int>(sizeof(LOGFONT)))
+            return 0;
+        *static_cast<LOGFONT*>(buffer) = font->logical;
+        return sizeof(LOGFONT);
+    }
     auto* bitmap = dynamic_cast<platform::Bitmap*>(object);
     if (bitmap == nullptr || buffer == nullptr || size < static_cast<int>(sizeof(BITMAP)))
         return 0;

@@ -4,6 +4,7 @@
 #include "platform/gdi.h"
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 
 namespace platform {
@@ -23,6 +24,12 @@ struct Brush final : BrushObject {
     QColor colour;
     QImage pattern;
     bool monochrome = false;
+};
+
+struct Font final : FontObject {
+    Font(const LOGFONT& description, QFont shown) : logical(description), font(std::move(shown)) {}
+    LOGFONT logical;
+    QFont font;
 };
 
 // A brush handle that is a system colour index + 1 rather than a brush.

@@ -1,6 +1,7 @@
 // Creating and destroying windows, and the messages every window understands.
 #include "class_registry.h"
 #include "dispatch_depth.h"
+#include "fonts.h"
 #include "message_queue.h"
 #include "platform/messages.h"
 #include "proc_widget.h"
@@ -187,6 +188,12 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
                                             static_cast<int>(wParam));
     case WM_GETTEXTLENGTH:
         return widget == nullptr ? 0 : platform::widgetText(widget).toLocal8Bit().size();
+    case WM_SETFONT:
+        if (widget != nullptr)
+            platform::setWidgetFont(widget, reinterpret_cast<HFONT>(wParam), LOWORD(lParam) != 0);
+        return 0;
+    case WM_GETFONT:
+        return widget == nullptr ? 0 : reinterpret_cast<LRESULT>(platform::widgetFont(widget));
     default:
         return 0;
     }

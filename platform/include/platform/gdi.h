@@ -17,6 +17,8 @@ struct BitmapObject : GdiObject {};
 using HBITMAP = BitmapObject*;
 struct BrushObject : GdiObject {};
 using HBRUSH = BrushObject*;
+struct FontObject : GdiObject {};
+using HFONT = FontObject*;
 
 struct BITMAP {
     int bmType;
@@ -28,10 +30,42 @@ struct BITMAP {
     void* bmBits;
 };
 
+constexpr int LF_FACESIZE = 32;
+
+struct LOGFONT {
+    int lfHeight;
+    int lfWidth;
+    int lfEscapement;
+    int lfOrientation;
+    int lfWeight;
+    BYTE lfItalic;
+    BYTE lfUnderline;
+    BYTE lfStrikeOut;
+    BYTE lfCharSet;
+    BYTE lfOutPrecision;
+    BYTE lfClipPrecision;
+    BYTE lfQuality;
+    BYTE lfPitchAndFamily;
+    char lfFaceName[LF_FACESIZE];
+};
+
+constexpr int FW_DONTCARE = 0;
+constexpr int FW_NORMAL = 400;
+constexpr int FW_BOLD = 700;
+constexpr int FW_BLACK = 900;
+
+// A negative height is the characters' height in pixels, a positive one their cell's; 0 and
+// weight 0 are the defaults. The faces of the original dialogs ("Helv", "MS Sans Serif")
+// become the dialogs' sans-serif face. The caller deletes the font with DeleteObject.
+HFONT CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
+                 BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outputPrecision,
+                 BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily, const char* face);
+
 // A bitmap resource of the module (by name, or MAKEINTRESOURCE(number)); null if missing
 // or malformed. The caller deletes it with DeleteObject.
 HBITMAP LoadBitmap(HINSTANCE module, const char* name);
-// Fills a BITMAP for a bitmap; returns the bytes written, 0 for anything else.
+// Fills a BITMAP for a bitmap or a LOGFONT for a font; returns the bytes written, 0 for
+// anything else.
 int GetObject(HGDIOBJ object, int size, void* buffer);
 BOOL DeleteObject(HGDIOBJ object);
 
@@ -74,6 +108,11 @@ BOOL EndPaint(HWND window, const PAINTSTRUCT* paint);
 // Draws on the window's own surface, which stays shown over the window's painting.
 HDC GetDC(HWND window);
 int ReleaseDC(HWND window, HDC dc);
+
+constexpr int LOGPIXELSX = 88;
+constexpr int LOGPIXELSY = 90;
+// Every context has the original platform's 96 dots per inch, as the dialogs do.
+int GetDeviceCaps(HDC dc, int index);
 
 // A memory context, with a 1 x 1 monochrome bitmap selected until another one is.
 HDC CreateCompatibleDC(HDC dc);

@@ -1,0 +1,40 @@
+// A JACK MIDI output of the library's own. RtMidi's JACK output frees its queue before its
+// client stops, so its process callback can read freed memory when a port closes.
+#pragma once
+
+#include "core/ports.h"
+
+#include <chrono>
+#include <jack/jack.h>
+#include <jack/ringbuffer.h>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace midilib {
+
+class JackOutputPort : public OutputPort {
+public:
+    // Connects a port of a new client to the named JACK port; throws PortError.
+    JackOutputPort(const std::string& clientName, const std::string& destination);
+    ~JackOutputPort() override;
+    JackOutputPort(const JackOutputPort&) = delete;
+    JackOutputPort& operator=(const JackOutputPort&) = delete;
+
+    void send(Bytes message) override;
+    std::chrono::microseconds byteTime() const override { return kMidiCableByteTime; }
+
+private:
+    static int process(jack_nframes_t frames, void* self);
+    static void serverGone(void* self);
+    void close();
+
+    jack_client_t* client_ = nullptr;
+    jack_port_t* port_ = nullptr;
+    jack_ringbuffer_t* queue_ = nullptr;
+    std::mutex mutex_; // one writer at a time on the queue
+    std::chrono::steady_clock::time_point lastSent_;
+    bool serverGone_ = false;
+};
+
+} // namespace midilib

@@ -1,0 +1,199 @@
+// The About box on the real start-up: the box is shown from an action of the main loop, as
+// the About command shows it, and closed by the test. With MIDI, the library's output is the
+// capture port and its file is read back.
+#pragma once
+
+#include "../frame/editor_fixture.h"
+#include "about_box_closer.h"
+#include "frame/main_window.h"
+#include "midi/about_box.h"
+#include "midi/midi_state.h"
+#include "midi/midilib_entries.h"
+#include "midi/port_state.h"
+#include "platform/cursor.h"
+#include "platform/dialogs.h"
+#include "platform/profile.h"
+#include "player/playback.h"
+#include "resources/about_template.h"
+
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace about::test {
+
+// The main window's class with MIDILib.DLL's stop notification handed to the player, as the
+// frame's own message table will hand it.
+inline LRESULT mainWindowWithPlayer(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_USER + 100) {
+        player::onPlaybackStopped(static_cast<DWORD>(lParam));
+        return 1;
+    }
+    return frame::FRAMEWNDPROC(window, message, wParam, lParam);
+}
+
+inline void registerMainWindowWithPlayer() {
+    WNDCLASS existing{};
+    if (GetClassInfo(GetModuleHandle(nullptr), "Zandor!", &existing)) {
+        return;
+    }
+    WNDCLASS windowClass{};
+    windowClass.style = CS_HREDRAW | CS_VREDRAW;
+    windowClass.lpfnWndProc = mainWindowWithPlayer;
+    windowClass.cbWndExtra = DLGWINDOWEXTRA;
+    windowClass.hInstance = GetModuleHandle(nullptr);
+    windowClass.hIcon = LoadIcon(windowClass.hInstance, "SCIcon");
+    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = SystemColourBrush(COLOR_HIGHLIGHT);
+    windowClass.lpszClassName = "Zandor!";
+    ASSERT_NE(RegisterClass(&windowClass), 0);
+}
+
+class AboutTest : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        std::filesystem::remove(capture);
+        registerMainWindowWithPlayer();
+        ASSERT_TRUE(startEditor());
+    }
+
+    void TearDown() override {
+        if (midi::playing) {
+            midi::midiLib.ordinal27();
+        }
+        midi::playing = false;
+        midi::midiEnabled = 0;
+        midi::outPortCount = 0;
+        midi::midiLibVersion = 0;
+        player::afterStop = nullptr;
+        player::resumePosition = 0;
+        midi::midiLib.ordinal34();
+        std::filesystem::remove(capture);
+        EditorTest::TearDown();
+    }
+
+    // The ports as the MIDI set-up chooses them when the capture port was saved as output 1.
+    void useCapturePort() {
+        WritePrivateProfileString("MIDI Lib", "Ports", "D0,65535", "WinJammr.INI");
+        WritePrivateProfileString("MIDI Lib", "Out1", "Capture to File", "WinJammr.INI");
+        ASSERT_TRUE(midi::midiLib.ordinal4("D0,65535"));
+        midi::outPortCount = 1;
+        midi::midiEnabled = midi::outPortCount;
+    }
+
+    // Shows the box from the main loop once readyToShow holds, then runs each action in turn
+    // inside the box's own loop; the loop ends when the box has closed. A box left open too
+    // long is failed and closed, so that no test hangs.
+    void showAboutBox(
+        std::vector<std::function<void()>> whileOpen = {},
+        std::function<bool()> readyToShow = [] { return true; }) {
+        when(std::move(readyToShow), [this, whileOpen = std::move(whileOpen)]() mutable {
+            for (auto& action : whileOpen) {
+                later(std::move(action));
+            }
+            midi::showAboutBox();
+            // Activation reaches the window system a moment later.
+            for (int waited = 0; GetFocus() == nullptr && waited < kLongestWaitMs;
+                 waited += kPollMs) {
+                QCoreApplication::processEvents();
+                QThread::msleep(kPollMs);
+            }
+            focusAfterClose = GetFocus();
+            PostQuitMessage(0);
+        });
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] {
+            if (midi::hwndAbout != nullptr) {
+                ADD_FAILURE() << "the About box was still open";
+                midi::midiLib.ordinal27();
+                SendMessage(midi::hwndAbout, WM_COMMAND, resources::kAboutButtonId, 0);
+            } else {
+                ADD_FAILURE() << "the About box never opened";
+                PostQuitMessage(0);
+            }
+        });
+        guard.start(kLongestWaitMs);
+        runLoop();
+    }
+
+    // Runs the action from the loop as soon as ready holds, looking every few milliseconds.
+    static void when(std::function<bool()> ready, std::function<void()> action) {
+        later([ready = std::move(ready), action = std::move(action)]() mutable {
+            if (ready()) {
+                action();
+                return;
+            }
+            QTimer::singleShot(kPollMs,
+                               [ready = std::move(ready), action = std::move(action)]() mutable {
+                                   when(std::move(ready), std::move(action));
+                               });
+        });
+    }
+
+    static std::string buttonText(HWND box) {
+        char text[40] = {};
+        GetDlgItemText(box, resources::kAboutButtonId, text, sizeof text);
+        return text;
+    }
+    static bool buttonEnabled(HWND box) {
+        return IsWindowEnabled(GetDlgItem(box, resources::kAboutButtonId)) != FALSE;
+    }
+
+    // The captured messages' bytes, in the order they left the library.
+    std::vector<std::string> captured() const {
+        std::vector<std::string> messages;
+        for (const auto& [micros, hex] : capturedTimed()) {
+            messages.push_back(hex);
+        }
+        return messages;
+    }
+    // With the microseconds at which each left.
+    std::vector<std::pair<long long, std::string>> capturedTimed() const {
+        std::vector<std::pair<long long, std::string>> messages;
+        std::ifstream in(capture);
+        std::string line;
+        while (std::getline(in, line)) {
+            std::istringstream fields(line);
+            long long micros = 0;
+            std::string hex;
+            fields >> micros;
+            std::getline(fields >> std::ws, hex);
+            messages.emplace_back(micros, hex);
+        }
+        return messages;
+    }
+
+    bool capturedHas(const std::string& hex) const {
+        const std::vector<std::string> messages = captured();
+        return std::ranges::find(messages, hex) != messages.end();
+    }
+
+    // Waits, blocking this thread while the library plays on its own, until a captured
+    // message reads `hex`; false when it never came.
+    bool waitForCaptured(const std::string& hex) const {
+        for (int waited = 0; waited < kLongestWaitMs; waited += kPollMs) {
+            if (capturedHas(hex)) {
+                return true;
+            }
+            QThread::msleep(kPollMs);
+        }
+        return false;
+    }
+
+    static constexpr int kLongestWaitMs = 20000;
+    static constexpr int kPollMs = 10;
+    static constexpr const char* kGsReset = "F0 41 10 42 12 40 00 7F 00 41 F7";
+    std::string capture = windowsFolder.file("capture.txt");
+    ScopedEnvironment captureFile{"ZANDOR_MIDI_CAPTURE", capture};
+    HWND focusAfterClose = nullptr;
+};
+
+} // namespace about::test
