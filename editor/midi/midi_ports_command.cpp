@@ -1,0 +1,125 @@
+#include "midi/midi_ports_command.h"
+
+#include "frame/dialog_services.h"
+#include "frame/frame_values.h"
+#include "frame/toolbar_buttons.h"
+#include "midi/midi_ports.h"
+#include "midi/midi_state.h"
+#include "midi/midilib_entries.h"
+#include "midi/port_list.h"
+#include "midi/port_state.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+
+#include <algorithm>
+
+namespace midi {
+namespace {
+
+constexpr WORD kThruCommand = 1279;
+
+void fillPortList(HWND dialog, int list, short selected) {
+    const int listed = std::min<int>(outPortCount, kMaxOutPorts);
+    for (int i = 0; i < listed; ++i) {
+        SendDlgItemMessage(
+            dialog, list, CB_ADDSTRING, 0,
+            reinterpret_cast<LPARAM>(outPortNames[static_cast<std::size_t>(i)].c_str()));
+    }
+    SendDlgItemMessage(dialog, list, CB_SETCURSEL, static_cast<WPARAM>(selected), 0);
+}
+
+// Nothing chosen in a list keeps the port it had.
+short chosenPort(HWND dialog, int list, short current) {
+    const LRESULT selection = SendDlgItemMessage(dialog, list, CB_GETCURSEL, 0, 0);
+    return selection < 0 ? current : static_cast<short>(selection);
+}
+
+void initRouteDialog(HWND dialog) {
+    SetDlgItemText(dialog, kInThruPortId, inPortName.c_str());
+    fillPortList(dialog, kOutThruPortListId, thruOutPortIndex);
+    fillPortList(dialog, kOutSysExPortListId, sysexPortIndex);
+    frame::placeWindow(dialog, frame::Placement::ScreenCentre);
+    ShowWindow(dialog, SW_SHOW);
+}
+
+void acceptRoute(HWND dialog) {
+    thruOutPortIndex = chosenPort(dialog, kOutThruPortListId, thruOutPortIndex);
+    sysexPortIndex = chosenPort(dialog, kOutSysExPortListId, sysexPortIndex);
+    frame::szPortOutThru = outPortNames[static_cast<std::size_t>(thruOutPortIndex)];
+    frame::szPortOutSysEx = outPortNames[static_cast<std::size_t>(sysexPortIndex)];
+    applyRouting();
+}
+
+} // namespace
+
+const player::Continuation midiPortsContinuation{midiPortsCommand, false};
+
+void midiPortsCommand() {
+    midiSetupDone = false;
+    frame::disablePage();
+    if (DialogBox(frame::hInstApp, "SetupMIDIPortsOverviewScreen", frame::hwndMain,
+                  FPSETUPMIDIPORTSOVERVIEW) == IDOK) {
+        if (midiLib.ordinal11()) {
+            // The library applies a choice afresh, its routing reset, even when the text is
+            // the same: the list is rebuilt and the routing sent again.
+            lastAppliedConfig.clear();
+        } else {
+            // Cancel leaves nothing pending; a choice the library could not apply does.
+            reportMidiError();
+        }
+        refreshPortList();
+        if (midiEnabled != 0) {
+            DialogBox(frame::hInstApp, "RouteMIDIData", frame::hwndMain, FPROUTEMIDIDATA);
+        } else {
+            frame::setTransportButtonsEnabled(false);
+        }
+        frame::setToolButtonEnabled(kThruCommand, thruAvailable);
+        // The Thru command then switches Thru on, as the overview promises.
+        if (thruAvailable) {
+            thruOn = false;
+            SendMessage(frame::hwndMain, WM_COMMAND, kThruCommand, 0);
+        }
+    }
+    frame::enablePage();
+    midiSetupDone = true;
+}
+
+LRESULT midiPortsMenuCommand(HWND, UINT, WPARAM, WORD, WORD) {
+    player::runWhenStopped(midiPortsContinuation);
+    return 0;
+}
+
+extern "C" BOOL FPSETUPMIDIPORTSOVERVIEW(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    if (message == WM_INITDIALOG) {
+        frame::placeWindow(dialog, frame::Placement::ScreenCentre);
+        ShowWindow(dialog, SW_SHOW);
+        return TRUE;
+    }
+    if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
+        EndDialog(dialog, LOWORD(wParam));
+        return TRUE;
+    }
+    return FALSE;
+}
+
+extern "C" BOOL FPROUTEMIDIDATA(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    if (message == WM_INITDIALOG) {
+        initRouteDialog(dialog);
+        return TRUE;
+    }
+    if (message != WM_COMMAND) {
+        return FALSE;
+    }
+    if (LOWORD(wParam) == IDOK) {
+        acceptRoute(dialog);
+        EndDialog(dialog, IDOK);
+        return TRUE;
+    }
+    if (LOWORD(wParam) == IDCANCEL) {
+        EndDialog(dialog, IDCANCEL);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+} // namespace midi

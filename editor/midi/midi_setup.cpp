@@ -1,0 +1,120 @@
+#include "midi/midi_setup.h"
+
+#include "frame/configuration.h"
+#include "frame/frame_values.h"
+#include "frame/toolbar_buttons.h"
+#include "midi/midi_ports.h"
+#include "midi/midi_state.h"
+#include "midi/midilib_entries.h"
+#include "midi/midilib_info.h"
+#include "midi/port_list.h"
+#include "midi/port_state.h"
+#include "platform/menus.h"
+#include "platform/multimedia.h"
+
+#include <cstdint>
+#include <span>
+
+namespace midi {
+namespace {
+
+constexpr UINT kMidiMenuCommand = 1275;
+constexpr UINT kDirectoriesCommand = 1725;
+
+struct MenuRow {
+    UINT flags;
+    UINT command;
+    const char* text;
+};
+
+constexpr MenuRow kSeparator = {MF_SEPARATOR, 0, nullptr};
+
+// Load MIDI File is usable at once; the menu's states follow the player from then on.
+constexpr MenuRow kMidiPopupItems[] = {
+    {MF_STRING, 1276, "Load MIDI &File\tCtrl+F"},
+    {MF_STRING | MF_GRAYED, 1277, "&Play/Pause\tCtrl+P"},
+    {MF_STRING | MF_GRAYED, 1278, "&Rewind\tCtrl+R"},
+    kSeparator,
+    {MF_STRING, 1279, "&Thru\tCtrl+T"},
+    {MF_STRING | MF_GRAYED, 1280, "&Local\tCtrl+L"},
+};
+
+// Appended to the popup that holds "&Directories...".
+constexpr MenuRow kSetupPopupItems[] = {
+    kSeparator,
+    {MF_STRING | MF_GRAYED, 1726, "MIDI &Controller"},
+    kSeparator,
+    {MF_STRING, 1727, "MIDI Ports"},
+};
+
+void appendItems(HMENU menu, std::span<const MenuRow> rows) {
+    for (const MenuRow& row : rows) {
+        AppendMenu(menu, row.flags, row.command, row.text);
+    }
+}
+
+HMENU popupHolding(HMENU bar, UINT command) {
+    const int count = GetMenuItemCount(bar);
+    for (int position = 0; position < count; ++position) {
+        HMENU popup = GetSubMenu(bar, position);
+        if (popup != nullptr && GetMenuState(popup, command, MF_BYCOMMAND) != -1) {
+            return popup;
+        }
+    }
+    return nullptr;
+}
+
+void buildMidiMenus() {
+    HMENU midiPopup = CreatePopupMenu();
+    appendItems(midiPopup, kMidiPopupItems);
+    ModifyMenu(frame::hMenuMain, kMidiMenuCommand, MF_BYCOMMAND | MF_POPUP,
+               reinterpret_cast<std::uintptr_t>(midiPopup), "&MIDI");
+    if (HMENU setupPopup = popupHolding(frame::hMenuMain, kDirectoriesCommand)) {
+        appendItems(setupPopup, kSetupPopupItems);
+    }
+    DrawMenuBar(frame::hwndMain);
+    midiMenuBuilt = true;
+}
+
+} // namespace
+
+UINT setupMidi() {
+    midiSetupDone = false;
+    midiEnabled = 1;
+    thruAvailable = true;
+    MidiLibInfo info;
+    midiLibVersion = readMidiLibInfo(info);
+    if (midiOutGetNumDevs() == 0) {
+        disableMidi();
+        return kNoOutputDevices;
+    }
+    if (!midiLibCompatible(info)) {
+        disableMidi();
+        return kIncompatibleMidiLib;
+    }
+    frame::setTransportButtonsEnabled(false);
+    lastAppliedConfig = "Not Configured";
+    UINT result = 0;
+    if (midiInGetNumDevs() == 0) {
+        thruAvailable = false;
+        result = kNoInputDevices;
+    }
+    buildMidiMenus();
+    frame::readMidiLibConfig();
+    if (!midiLib.ordinal4(frame::szMidiLibConfig.c_str())) {
+        reportMidiError();
+    }
+    refreshPortList();
+    midiSetupDone = true;
+    return result;
+}
+
+void disableMidi() {
+    midiEnabled = 0;
+    thruAvailable = false;
+    EnableMenuItem(frame::hMenuMain, kMidiMenuCommand, MF_BYCOMMAND | MF_GRAYED);
+    DrawMenuBar(frame::hwndMain);
+    frame::disableMidiButtons();
+}
+
+} // namespace midi
