@@ -3,7 +3,10 @@
 #include "dialog_services.h"
 #include "file_commands.h"
 #include "frame_commands.h"
+#include "midi/midi_ports_command.h"
+#include "midi/midi_thru.h"
 #include "page_commands.h"
+#include "player/transport_commands.h"
 
 #include <algorithm>
 #include <iterator>
@@ -12,7 +15,6 @@
 namespace frame {
 namespace {
 
-// Rows with a null handler stand for commands whose work is still being built.
 constexpr CommandRow kCommandTable1[] = {
     {1225, newCommand},
     {1226, openCommand},
@@ -21,12 +23,12 @@ constexpr CommandRow kCommandTable1[] = {
     {1229, exitCommand}, // Exit
     {1245, resetToCurrentCommand},
     {1246, copyCommand}, // Copy, never enabled
-    {1276, nullptr},     // Load MIDI File
-    {1277, nullptr},     // Play/Pause
-    {1278, nullptr},     // Rewind
-    {1279, nullptr},     // Thru
+    {1276, player::loadMidiFileCommand},
+    {1277, player::playPauseCommand},
+    {1278, player::rewindCommand},
+    {1279, midi::thruCommand},
     {1725, setupDirectoriesCommand},
-    {1727, nullptr}, // MIDI Ports
+    {1727, midi::midiPortsMenuCommand},
     {1825, helpCommand},
     {1826, aboutCommand},
 };
@@ -61,7 +63,7 @@ LRESULT dispatchCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     if (row == nullptr) {
         row = findCommand(kCommandTable2, wParam);
     }
-    if (row == nullptr || row->handler == nullptr) {
+    if (row == nullptr) {
         showDebugText("Not yet available");
         return 1;
     }

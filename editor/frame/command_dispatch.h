@@ -13,10 +13,10 @@ using CommandHandler = LRESULT (*)(HWND window, UINT message, WPARAM command, WO
 
 struct CommandRow {
     WORD command;
-    CommandHandler handler; // null: the handler has not been built yet
+    CommandHandler handler;
 };
 
-// Table 1 first, then table 2; a command without a handler shows "Not yet available".
+// Table 1 first, then table 2; a command in neither shows "Not yet available".
 LRESULT dispatchCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 } // namespace frame

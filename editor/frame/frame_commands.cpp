@@ -1,17 +1,21 @@
 #include "frame_commands.h"
 
-#include "dialog_services.h"
 #include "file_commands.h"
 #include "frame_values.h"
 #include "help_dialog.h"
+#include "midi/about_box.h"
 #include "platform/keyboard.h"
 #include "platform/message_box.h"
+#include "platform/messages.h"
 #include "platform/resources.h"
 #include "platform/window.h"
+#include "player/playback.h"
 #include "setup_directories.h"
 
 namespace frame {
 namespace {
+
+constexpr WPARAM kResetToCurrentCommand = 1245;
 
 constexpr const char* kThankYou =
     "Thank you to everyone who tried the early versions of Zandor!, sent in their patches "
@@ -36,9 +40,11 @@ LRESULT aboutCommand(HWND, UINT, WPARAM, WORD, WORD) {
         MessageBox(nullptr, kThankYou, "Zandor!", MB_ICONEXCLAMATION | MB_OK | MB_TASKMODAL);
         return 1;
     }
-    // The About box (showAboutBox) and, after it, the re-send of the patch when the MIDI
-    // output is usable come with the MIDI set-up.
-    showDebugText("Not yet available");
+    midi::showAboutBox();
+    // The fanfare began with a GS reset: the module gets the patch again.
+    if (player::midiStatusCheck() == 0) {
+        SendMessage(hwndMain, WM_COMMAND, kResetToCurrentCommand, 0);
+    }
     return 1;
 }
 

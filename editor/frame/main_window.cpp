@@ -5,11 +5,15 @@
 #include "frame_values.h"
 #include "kzqmidi/toolbar.h"
 #include "midi/midilib_entries.h"
+#include "midi/port_list.h"
+#include "midi/port_state.h"
 #include "part_selector.h"
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "platform/menus.h"
 #include "platform/resources.h"
+#include "player/midi_menu.h"
+#include "player/playback.h"
 #include "resources/resource_ids.h"
 #include "shut_down.h"
 
@@ -20,16 +24,27 @@ namespace {
 
 using MessageHandler = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
 
-LRESULT activateApp(HWND, UINT, WPARAM, LPARAM) {
-    // The MIDI status check on activation (midiStatusCheck, then refreshThruState or
-    // refreshPortList) runs once the MIDI set-up marks itself done; it comes with it.
+// The library is shared with other programs: a configuration changed there reaches this
+// program when it is activated again.
+LRESULT activateApp(HWND, UINT, WPARAM wParam, LPARAM) {
+    if (wParam == 0 || !midi::midiSetupDone) {
+        return 1;
+    }
+    if (player::midiStatusCheck() != 0) {
+        midi::refreshThruState();
+    } else {
+        midi::midiSetupDone = false;
+        midi::refreshPortList();
+        midi::midiSetupDone = true;
+    }
     return 1;
 }
 
 LRESULT initMenu(HWND, UINT, WPARAM, LPARAM) {
     EnableMenuItem(hMenuMain, 1227, MF_BYCOMMAND | (patchDirty ? MF_ENABLED : MF_GRAYED));
-    // The MIDI menu's states (updateMidiMenu) are brought up to date here once the MIDI
-    // set-up builds that menu.
+    if (midi::midiMenuBuilt) {
+        player::updateMidiMenu(hMenuMain);
+    }
     return 1;
 }
 
@@ -55,10 +70,9 @@ LRESULT destroy(HWND, UINT, WPARAM, LPARAM) {
     return 0;
 }
 
-LRESULT playbackStopped(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    // The player's onPlaybackStopped takes this notification once the player is built; until
-    // then no song can play, so none can stop.
-    return DefDlgProc(window, message, wParam, lParam);
+LRESULT playbackStopped(HWND, UINT, WPARAM, LPARAM lParam) {
+    player::onPlaybackStopped(static_cast<DWORD>(lParam));
+    return 1;
 }
 
 LRESULT midiLibraryNotice(HWND, UINT, WPARAM wParam, LPARAM lParam) {

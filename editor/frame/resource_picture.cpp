@@ -3,6 +3,9 @@
 #include "frame_values.h"
 #include "platform/gdi.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace frame {
 namespace {
 
@@ -16,9 +19,32 @@ struct LoadedPicture {
     int height = 0;
 };
 
-LoadedPicture loaded;
+// One picture a window: the About box can open over the Scale Tuning page, whose picture
+// stays loaded meanwhile.
+std::vector<LoadedPicture> pictures;
+
+LoadedPicture* pictureOf(HWND window) {
+    const auto found =
+        std::find_if(pictures.begin(), pictures.end(),
+                     [window](const LoadedPicture& p) { return p.window == window; });
+    return found == pictures.end() ? nullptr : &*found;
+}
+
+void release(HWND window) {
+    LoadedPicture* loaded = pictureOf(window);
+    if (loaded == nullptr) {
+        return;
+    }
+    SelectObject(loaded->memoryDc, loaded->previous);
+    DeleteDC(loaded->memoryDc);
+    ReleaseDC(loaded->window, loaded->windowDc);
+    DeleteObject(loaded->picture);
+    pictures.erase(pictures.begin() + (loaded - pictures.data()));
+}
 
 void load(HWND window, const char* name) {
+    release(window);
+    LoadedPicture loaded;
     loaded.picture = LoadBitmap(hResLib, name);
     BITMAP header{};
     GetObject(loaded.picture, sizeof header, &header);
@@ -28,17 +54,7 @@ void load(HWND window, const char* name) {
     loaded.windowDc = GetDC(window);
     loaded.memoryDc = CreateCompatibleDC(loaded.windowDc);
     loaded.previous = SelectObject(loaded.memoryDc, loaded.picture);
-}
-
-void release() {
-    if (loaded.picture == nullptr) {
-        return;
-    }
-    SelectObject(loaded.memoryDc, loaded.previous);
-    DeleteDC(loaded.memoryDc);
-    ReleaseDC(loaded.window, loaded.windowDc);
-    DeleteObject(loaded.picture);
-    loaded = LoadedPicture{};
+    pictures.push_back(loaded);
 }
 
 } // namespace
@@ -49,13 +65,13 @@ void drawResourcePicture(HWND window, const char* name, PicturePhase phase, int 
         load(window, name);
         [[fallthrough]];
     case PicturePhase::Draw:
-        if (loaded.memoryDc != nullptr) {
-            BitBlt(loaded.windowDc, x, y, loaded.width, loaded.height, loaded.memoryDc, 0, 0,
+        if (const LoadedPicture* loaded = pictureOf(window); loaded != nullptr) {
+            BitBlt(loaded->windowDc, x, y, loaded->width, loaded->height, loaded->memoryDc, 0, 0,
                    SRCCOPY);
         }
         break;
     case PicturePhase::Release:
-        release();
+        release(window);
         break;
     }
 }

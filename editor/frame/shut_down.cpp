@@ -2,6 +2,7 @@
 
 #include "midi/midilib_entries.h"
 #include "platform/messages.h"
+#include "player/playback.h"
 
 namespace frame {
 namespace {
@@ -11,12 +12,13 @@ void closeAndQuit() {
     PostQuitMessage(0);
 }
 
+const player::Continuation kCloseAndQuit{closeAndQuit, false};
+
 } // namespace
 
 void shutDown() {
-    // Missing until the player is built: closeAndQuit goes through runWhenStopped, which stops a
-    // playing song and runs it on the stop notification. Nothing can play before then.
-    closeAndQuit();
+    // A playing song is stopped first; a refused stop keeps the program running.
+    player::runWhenStopped(kCloseAndQuit);
 }
 
 } // namespace frame

@@ -5,7 +5,9 @@
 #include "dialog_services.h"
 #include "frame_values.h"
 #include "main_window.h"
+#include "midi/about_box.h"
 #include "midi/midi_ports.h"
+#include "midi/midi_setup.h"
 #include "midi/midi_state.h"
 #include "midi/midi_transmission.h"
 #include "midi/midilib_entries.h"
@@ -91,8 +93,12 @@ bool initApplication() {
     readPortNames();
     readDirectories();
     writeDirectories();
-    // Missing until the MIDI set-up is built, in this place and order: setupMidi (its message
-    // number is held back), showAboutBox with the fanfare, then that held-back message.
+    // A MIDI problem is told only once the About box has closed.
+    const UINT midiMessage = midi::setupMidi();
+    midi::showAboutBox();
+    if (midiMessage != 0) {
+        showMessage(MessageKind::Error, midiMessage);
+    }
     if (!checkDirectories(fileDirectories, szProgramDir)) {
         showMessage(MessageKind::Error, kBadDirectories);
     }

@@ -96,7 +96,7 @@ void matchInstrumentList(HWND list) {
 void openPage(const char* templateName, WORD command) {
     if (frame::hwndPage != nullptr) {
         if (frame::curPageCmd == kCmdScaleReceive) {
-            releaseSmallPicture();
+            releaseSmallPicture(frame::hwndPage);
         }
         DestroyWindow(frame::hwndPage);
         frame::hwndPage = nullptr;

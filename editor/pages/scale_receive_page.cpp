@@ -28,8 +28,8 @@ void switchClicked(HWND page, int id) {
 
 } // namespace
 
-void releaseSmallPicture() {
-    frame::drawResourcePicture(nullptr, kPictureName, frame::PicturePhase::Release, 0, 0);
+void releaseSmallPicture(HWND page) {
+    frame::drawResourcePicture(page, kPictureName, frame::PicturePhase::Release, 0, 0);
 }
 
 } // namespace pages
@@ -40,7 +40,6 @@ extern "C" BOOL FPSTRF(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
         frame::placeWindow(page, frame::Placement::BelowMainWindow);
         pages::buildPage(page);
         ShowWindow(page, SW_SHOW);
-        pages::releaseSmallPicture();
         frame::drawResourcePicture(page, pages::kPictureName, frame::PicturePhase::LoadAndDraw,
                                    pages::kPictureX, pages::kPictureY);
         return TRUE;

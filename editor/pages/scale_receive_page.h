@@ -7,7 +7,7 @@
 namespace pages {
 
 // Given back before the page window is destroyed.
-void releaseSmallPicture();
+void releaseSmallPicture(HWND page);
 
 } // namespace pages
 

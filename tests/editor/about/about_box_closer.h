@@ -27,6 +27,7 @@ public:
     }
 
     void arm() { timer_.start(); }
+    void disarm() { timer_.stop(); }
 
     // Runs with the box still open, right before the click.
     std::function<void(HWND box)> beforeClosing;

@@ -28,39 +28,11 @@
 
 namespace about::test {
 
-// The main window's class with MIDILib.DLL's stop notification handed to the player, as the
-// frame's own message table will hand it.
-inline LRESULT mainWindowWithPlayer(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_USER + 100) {
-        player::onPlaybackStopped(static_cast<DWORD>(lParam));
-        return 1;
-    }
-    return frame::FRAMEWNDPROC(window, message, wParam, lParam);
-}
-
-inline void registerMainWindowWithPlayer() {
-    WNDCLASS existing{};
-    if (GetClassInfo(GetModuleHandle(nullptr), "Zandor!", &existing)) {
-        return;
-    }
-    WNDCLASS windowClass{};
-    windowClass.style = CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = mainWindowWithPlayer;
-    windowClass.cbWndExtra = DLGWINDOWEXTRA;
-    windowClass.hInstance = GetModuleHandle(nullptr);
-    windowClass.hIcon = LoadIcon(windowClass.hInstance, "SCIcon");
-    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = SystemColourBrush(COLOR_HIGHLIGHT);
-    windowClass.lpszClassName = "Zandor!";
-    ASSERT_NE(RegisterClass(&windowClass), 0);
-}
-
 class AboutTest : public EditorTest {
 protected:
     void SetUp() override {
         EditorTest::SetUp();
         std::filesystem::remove(capture);
-        registerMainWindowWithPlayer();
         ASSERT_TRUE(startEditor());
     }
 

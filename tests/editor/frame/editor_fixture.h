@@ -1,16 +1,24 @@
 // The real start-up of the editor in this test program: its own Windows directory, every
-// message box and file dialog answered and recorded, and the main loop run until Exit.
+// message box and file dialog answered and recorded, the About box closed once it may be,
+// and the main loop run until Exit. Unless a test says otherwise the machine has no MIDI
+// devices, so the start-up ends with message 1028 and nothing is sent.
 #pragma once
 
 #include "../../platform/temp_folder.h"
 #include "../../platform/window_access.h"
+#include "../about/about_box_closer.h"
 #include "frame/frame_values.h"
 #include "frame/main_window.h"
 #include "frame/start_up.h"
+#include "midi/midi_state.h"
+#include "midi/midilib_entries.h"
+#include "midi/port_state.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
 #include "platform/resources.h"
 #include "platform/testing.h"
+#include "player/playback.h"
+#include "player/song_state.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -21,9 +29,36 @@
 #include <string>
 #include <vector>
 
+// The MIDI values as a fresh program holds them; the library ends its use of the ports.
+inline void resetMidiState() {
+    if (midi::midiLib.ordinal34 != nullptr) {
+        midi::midiLib.ordinal34();
+    }
+    midi::midiEnabled = 0;
+    midi::playing = false;
+    midi::outPortCount = 0;
+    midi::outPortNames.fill("");
+    midi::inPortConfigured = false;
+    midi::inPortName = "None Available";
+    midi::sysexPortIndex = midi::kNoPortMatched;
+    midi::thruOutPortIndex = midi::kNoPortMatched;
+    midi::thruAvailable = false;
+    midi::thruOn = false;
+    midi::lastAppliedConfig = "Not Configured";
+    midi::midiLibVersion = 0;
+    midi::midiSetupDone = false;
+    midi::midiMenuBuilt = false;
+    player::afterStop = nullptr;
+    player::wasPlayingBeforeThru = false;
+    player::resumePosition = 0;
+    player::songLoaded = false;
+    player::songHeader = {};
+}
+
 class EditorTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        SetMidiDeviceCountsForTesting(0, 0);
         SetMessageBoxResponder([this](const MessageBoxRecord& record) {
             boxes.push_back(record);
             if (onBox) {
@@ -44,11 +79,13 @@ protected:
             PostQuitMessage(0);
             drainUntilQuit();
         }
+        resetMidiState();
         if (frame::hResLib != nullptr) {
             frame::freeApplication();
         }
         SetMessageBoxResponder(nullptr);
         SetFileDialogResponder(nullptr);
+        SetMidiDeviceCountsForTesting(-1, -1);
         frame::hwndPage = nullptr;
         frame::patchDirty = false;
         frame::szCurPatchFile = "UNTITLED";
@@ -62,7 +99,10 @@ protected:
         if (!GetClassInfo(frame::hInstApp, "Zandor!", &existing)) {
             EXPECT_TRUE(frame::registerMainWindowClass());
         }
-        return frame::initApplication();
+        startUpAboutBox.arm();
+        const bool started = frame::initApplication();
+        startUpAboutBox.disarm();
+        return started;
     }
 
     int runLoop() {
@@ -89,6 +129,8 @@ protected:
         return texts;
     }
 
+    static constexpr const char* kNoMidiOutput = "No MIDI output devices--MIDI disabled";
+
     TempFolder windowsFolder;
     ScopedEnvironment windowsDirectory{"ZANDOR_WINDOWS_DIR", windowsFolder.path()};
     std::vector<MessageBoxRecord> boxes;
@@ -97,6 +139,8 @@ protected:
     // Every file dialog is recorded; unset, each is cancelled.
     std::vector<FileDialogRecord> fileDialogs;
     std::function<std::optional<std::string>(const FileDialogRecord&)> chooseFile;
+    // Closes the box the start-up shows; a fanfare is cut short.
+    AboutBoxCloser startUpAboutBox{false};
 
 private:
     static void drainUntilQuit() {

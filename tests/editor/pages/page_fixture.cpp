@@ -71,7 +71,7 @@ void PageTest::TearDown() {
     SetMessageBoxResponder(nullptr);
     if (frame::hwndPage != nullptr) {
         if (frame::curPageCmd == pages::kCmdScaleReceive) {
-            pages::releaseSmallPicture();
+            pages::releaseSmallPicture(frame::hwndPage);
         }
         DestroyWindow(frame::hwndPage);
         frame::hwndPage = nullptr;
