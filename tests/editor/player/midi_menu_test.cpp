@@ -30,8 +30,6 @@ protected:
     }
     void TearDown() override {
         DestroyMenu(menu);
-        midi::thruAvailable = false;
-        midi::thruOn = false;
         PlayerTest::TearDown();
     }
 

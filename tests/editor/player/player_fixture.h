@@ -1,6 +1,6 @@
 // The real start-up with MIDILib.DLL playing to its capture port, as the MIDI set-up would
-// configure it, and a message pump that hands the library's stop notifications to the
-// player.
+// configure it, and a message pump that counts the library's stop notifications on their
+// way to the main window.
 #pragma once
 
 #include "../frame/editor_fixture.h"
@@ -46,22 +46,14 @@ protected:
             stopThen(continuePause);
             pumpUntil([] { return !midi::playing; });
         }
-        midi::midiEnabled = 0;
-        midi::outPortCount = 0;
-        midi::midiLib.ordinal34();
-        songLoaded = false;
-        songHeader = {};
         songPath.clear();
         newSongPath.clear();
-        resumePosition = 0;
-        afterStop = nullptr;
         reloadPrevious = false;
         std::filesystem::remove(capture);
         EditorTest::TearDown();
     }
 
-    // Dispatches what arrives until done() holds or the time is up; the stop notification
-    // goes to the player as the main window's message table routes it.
+    // Dispatches what arrives until done() holds or the time is up.
     bool pumpUntil(const std::function<bool()>& done,
                    std::chrono::milliseconds limit = std::chrono::seconds(10)) {
         const auto deadline = std::chrono::steady_clock::now() + limit;
@@ -73,11 +65,9 @@ protected:
             while (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
                 if (message.hwnd == frame::hwndMain && message.message == kStopNotification) {
                     ++stops;
-                    onPlaybackStopped(static_cast<DWORD>(message.lParam));
-                } else {
-                    TranslateMessage(&message);
-                    DispatchMessage(&message);
                 }
+                TranslateMessage(&message);
+                DispatchMessage(&message);
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
