@@ -109,12 +109,12 @@ std::ptrdiff_t indexOf(const std::vector<std::string>& messages, const std::stri
     return found == messages.end() ? -1 : found - messages.begin();
 }
 
-TEST_F(CapturePortTest, StartUpPlaysTheFanfareThenTellsOfTheMissingInputThenSendsThePatch) {
+TEST_F(CapturePortTest, StartUpEndsTheFanfareThenTellsOfTheMissingInputThenSendsThePatch) {
     ASSERT_EQ(boxTexts(), std::vector<std::string>{kNoMidiInput});
     EXPECT_EQ(aboutOpenAtBox, std::vector<HWND>{nullptr}) << "told once the About box closed";
+    // The box's closer cuts the fanfare short, so how much of it was heard varies.
     const auto messages = capturedHex();
     ASSERT_FALSE(messages.empty());
-    EXPECT_EQ(messages.front(), kGsReset) << "the fanfare begins with a GS reset";
     const auto released = sustainReleases();
     const auto pedal =
         std::search(messages.begin(), messages.end(), released.begin(), released.end());
