@@ -1,5 +1,7 @@
 #include "core/jack_output_port.h"
 
+#include "core/jack_server.h"
+
 #include <cstdint>
 #include <jack/midiport.h>
 #include <thread>
@@ -20,6 +22,7 @@ using MessageSize = std::uint32_t;
 } // namespace
 
 JackOutputPort::JackOutputPort(const std::string& clientName, const std::string& destination) {
+    silenceJackMessages();
     client_ = jack_client_open(clientName.c_str(), JackNoStartServer, nullptr);
     if (client_ == nullptr) {
         throw PortError("the JACK server cannot be reached");

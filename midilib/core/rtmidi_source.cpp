@@ -1,6 +1,7 @@
 #include "core/rtmidi_source.h"
 
 #include "core/jack_output_port.h"
+#include "core/jack_server.h"
 
 #include <mutex>
 #include <thread>
@@ -31,9 +32,13 @@ template <typename Endpoint> std::vector<std::string> namesOf(Endpoint& endpoint
     return names;
 }
 
-// Without the sequencer device RtMidi and alsa-lib would print their failure every time.
+// Without the sequencer device or a JACK server RtMidi, alsa-lib and libjack would print
+// their failure every time.
 bool systemPresent(RtMidi::Api api) {
-    return api != RtMidi::LINUX_ALSA || ::access("/dev/snd/seq", R_OK | W_OK) == 0;
+    if (api == RtMidi::UNIX_JACK) {
+        return jackServerRunning();
+    }
+    return ::access("/dev/snd/seq", R_OK | W_OK) == 0;
 }
 
 template <typename Endpoint> std::vector<std::string> listPorts(RtMidi::Api api) {

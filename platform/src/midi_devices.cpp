@@ -2,6 +2,7 @@
 #include "platform/testing.h"
 
 #include <RtMidi.h>
+#include <jack/jack.h>
 #include <unistd.h>
 
 namespace {
@@ -16,21 +17,37 @@ bool alsaPresent() {
 
 void ignoreError(RtMidiError::Type, const std::string&, void*) {}
 
-template <typename Endpoint> UINT countPorts(RtMidi::Api api) {
+template <typename Endpoint> UINT alsaPorts() {
+    if (!alsaPresent()) {
+        return 0;
+    }
     try {
-        Endpoint endpoint(api, "Zandor device count");
+        Endpoint endpoint(RtMidi::LINUX_ALSA, "Zandor device count");
         endpoint.setErrorCallback(ignoreError, nullptr);
         return endpoint.getPortCount();
     } catch (const RtMidiError&) {
-        return 0; // no JACK server, or no sequencer
+        return 0;
     }
 }
 
-template <typename Endpoint> UINT systemPorts() {
-    UINT count = countPorts<Endpoint>(RtMidi::UNIX_JACK);
-    if (alsaPresent()) {
-        count += countPorts<Endpoint>(RtMidi::LINUX_ALSA);
+void quiet(const char*) {}
+
+// A machine without a JACK server is normal: libjack is kept from saying so.
+UINT jackPorts(unsigned long direction) {
+    jack_set_error_function(quiet);
+    jack_set_info_function(quiet);
+    jack_client_t* client = jack_client_open("Zandor device count", JackNoStartServer, nullptr);
+    if (client == nullptr) {
+        return 0;
     }
+    UINT count = 0;
+    if (const char** ports = jack_get_ports(client, nullptr, JACK_DEFAULT_MIDI_TYPE, direction)) {
+        while (ports[count] != nullptr) {
+            ++count;
+        }
+        jack_free(ports);
+    }
+    jack_client_close(client);
     return count;
 }
 
@@ -40,14 +57,14 @@ UINT midiOutGetNumDevs() {
     if (outputsForTesting >= 0) {
         return static_cast<UINT>(outputsForTesting);
     }
-    return 1 + systemPorts<RtMidiOut>();
+    return 1 + alsaPorts<RtMidiOut>() + jackPorts(JackPortIsInput);
 }
 
 UINT midiInGetNumDevs() {
     if (inputsForTesting >= 0) {
         return static_cast<UINT>(inputsForTesting);
     }
-    return systemPorts<RtMidiIn>();
+    return alsaPorts<RtMidiIn>() + jackPorts(JackPortIsOutput);
 }
 
 void SetMidiDeviceCountsForTesting(int outputs, int inputs) {

@@ -4,8 +4,8 @@
 
 #include "platform/types.h"
 
-// Output devices: the ALSA sequencer's and JACK's MIDI input ports of other programs and
-// hardware, and the built-in synthesizer, which is always there as a sound card's was.
+// Output devices: the ALSA sequencer's and JACK's MIDI input ports of hardware and other
+// programs, and the built-in synthesizer, which is always there as a sound card's was.
 UINT midiOutGetNumDevs();
 // Input devices: the ALSA sequencer's and JACK's MIDI output ports.
 UINT midiInGetNumDevs();

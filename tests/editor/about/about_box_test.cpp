@@ -129,6 +129,8 @@ TEST_F(AboutTest, EscapeAndEnterDoNothingWhileTheFanfarePlays) {
 
 TEST_F(AboutTest, WhenThePortsCannotBeOpenedTheButtonIsReadyAtOnceWithoutAMessage) {
     ScopedEnvironment unwritable{"ZANDOR_MIDI_CAPTURE", windowsFolder.file("missing/capture.txt")};
+    // The library takes the capture file's name when it starts its work again.
+    midi::midiLib.ordinal34();
     useCapturePort();
     bool ready = false;
     showAboutBox({[&] {

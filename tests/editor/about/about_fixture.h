@@ -34,19 +34,10 @@ protected:
         EditorTest::SetUp();
         std::filesystem::remove(capture);
         ASSERT_TRUE(startEditor());
+        boxes.clear(); // the start-up's "no MIDI output devices"
     }
 
     void TearDown() override {
-        if (midi::playing) {
-            midi::midiLib.ordinal27();
-        }
-        midi::playing = false;
-        midi::midiEnabled = 0;
-        midi::outPortCount = 0;
-        midi::midiLibVersion = 0;
-        player::afterStop = nullptr;
-        player::resumePosition = 0;
-        midi::midiLib.ordinal34();
         std::filesystem::remove(capture);
         EditorTest::TearDown();
     }

@@ -1,17 +1,28 @@
-// Edits and whole-patch sends of the running editor, as the bytes leave MIDILib.DLL at its
-// capture port. The ports are set up here as the MIDI set-up would choose them.
+// The running editor with MIDI, as the bytes leave MIDILib.DLL at its capture port: the
+// choice of an earlier run names the capture port as the one output, and the machine has
+// an output device and no input.
+#include "../player/song_files.h"
 #include "editor_fixture.h"
+#include "frame/command_dispatch.h"
 #include "gs/value_table.h"
 #include "midi/midi_state.h"
 #include "midi/midilib_entries.h"
 #include "pages/page_framework.h"
 #include "platform/controls.h"
+#include "platform/menus.h"
 #include "platform/profile.h"
+#include "player/song_loader.h"
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace {
+
+constexpr const char* kGsReset = "F0 41 10 42 12 40 00 7F 00 41 F7";
+constexpr const char* kNoMidiInput = "No MIDI input devices--MIDI Thru disabled";
 
 struct CapturedMessage {
     long long micros;
@@ -23,22 +34,17 @@ protected:
     void SetUp() override {
         EditorTest::SetUp();
         std::filesystem::remove(capture);
-        ASSERT_TRUE(startEditor());
-        // A choice saved on an earlier run, found again by the port's name.
         WritePrivateProfileString("MIDI Lib", "Ports", "D0,65535", "WinJammr.INI");
         WritePrivateProfileString("MIDI Lib", "Out1", "Capture to File", "WinJammr.INI");
-        ASSERT_TRUE(midi::midiLib.ordinal4("D0,65535"));
+        SetMidiDeviceCountsForTesting(1, 0);
+        onBox = [this](const MessageBoxRecord&) { aboutOpenAtBox.push_back(midi::hwndAbout); };
+        ASSERT_TRUE(startEditor());
+        ASSERT_EQ(midi::midiEnabled, 1);
         char name[80] = {};
         ASSERT_TRUE(midi::midiLib.ordinal39(0, name, sizeof name));
         ASSERT_STREQ(name, "Capture to File");
-        midi::midiEnabled = 1;
-        // The values the pages show, as New loads them.
-        gs::loadValueTable(frame::patchStore, frame::valueTable, frame::curPartBlock);
-        pages::refreshPage(frame::hwndPage);
     }
     void TearDown() override {
-        midi::midiEnabled = 0;
-        midi::midiLib.ordinal34();
         std::filesystem::remove(capture);
         EditorTest::TearDown();
     }
@@ -57,16 +63,140 @@ protected:
         return messages;
     }
 
+    std::vector<std::string> capturedHex() const {
+        std::vector<std::string> hex;
+        for (const CapturedMessage& message : captured()) {
+            hex.push_back(message.hex);
+        }
+        return hex;
+    }
+
+    // Dispatches what arrives, the library's stop notification too, until done() holds.
+    static bool pumpUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            MSG message{};
+            while (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
+                DispatchMessage(&message);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
     std::string capture = windowsFolder.file("capture.txt");
     ScopedEnvironment captureFile{"ZANDOR_MIDI_CAPTURE", capture};
+    std::vector<HWND> aboutOpenAtBox;
 };
+
+// The damper pedal released on all 16 channels of the one port.
+std::vector<std::string> sustainReleases() {
+    std::vector<std::string> released;
+    for (int channel = 0; channel < 16; ++channel) {
+        char hex[12];
+        std::snprintf(hex, sizeof hex, "B%X 40 00", channel);
+        released.emplace_back(hex);
+    }
+    return released;
+}
+
+std::ptrdiff_t indexOf(const std::vector<std::string>& messages, const std::string& wanted,
+                       std::ptrdiff_t from = 0) {
+    const auto found = std::find(messages.begin() + from, messages.end(), wanted);
+    return found == messages.end() ? -1 : found - messages.begin();
+}
+
+TEST_F(CapturePortTest, StartUpEndsTheFanfareThenTellsOfTheMissingInputThenSendsThePatch) {
+    ASSERT_EQ(boxTexts(), std::vector<std::string>{kNoMidiInput});
+    EXPECT_EQ(aboutOpenAtBox, std::vector<HWND>{nullptr}) << "told once the About box closed";
+    // The box's closer cuts the fanfare short, so how much of it was heard varies.
+    const auto messages = capturedHex();
+    ASSERT_FALSE(messages.empty());
+    const auto released = sustainReleases();
+    const auto pedal =
+        std::search(messages.begin(), messages.end(), released.begin(), released.end());
+    ASSERT_NE(pedal, messages.end()) << "the fanfare's stop releases the pedal";
+    EXPECT_EQ(messages.back(), kGsReset) << "New sends the patch after the fanfare";
+    EXPECT_FALSE(midi::playing);
+}
+
+TEST_F(CapturePortTest, AboutSendsThePatchAgainOnceTheFanfareHasEnded) {
+    SendMessage(frame::hwndPage, WM_HSCROLL, SB_LINEDOWN, MAKELPARAM(0, 4324 + 74));
+    const std::size_t before = captured().size();
+    startUpAboutBox.arm();
+    SendMessage(frame::hwndMain, WM_COMMAND, 1826, 0);
+    startUpAboutBox.disarm();
+    EXPECT_EQ(startUpAboutBox.closedCount(), 2);
+    auto messages = capturedHex();
+    messages.erase(messages.begin(), messages.begin() + static_cast<std::ptrdiff_t>(before));
+    ASSERT_GE(messages.size(), 3u);
+    EXPECT_EQ(messages.front(), kGsReset) << "the fanfare";
+    EXPECT_EQ(messages[messages.size() - 2], kGsReset) << "Reset to Current after the box";
+    EXPECT_EQ(messages.back(), "F0 41 10 42 12 40 11 19 65 31 F7") << "with the changed level";
+}
+
+TEST_F(CapturePortTest, ExitWhileASongPlaysStopsItBeforeTheLibraryCloses) {
+    const std::string song = windowsFolder.file("scale.mid");
+    player::test::writeFile(song,
+                            player::test::songFile({player::test::scaleTrack(60, 8, 100000)}));
+    ASSERT_EQ(player::loadMidiFile(song), 0);
+    ASSERT_TRUE(pumpUntil([this] { return indexOf(capturedHex(), "90 3C 64") >= 0; }));
+    SendMessage(frame::hwndMain, WM_INITMENU, reinterpret_cast<WPARAM>(frame::hMenuMain), 0);
+    char text[40] = {};
+    GetMenuString(frame::hMenuMain, 1277, text, sizeof text, MF_BYCOMMAND);
+    EXPECT_STREQ(text, "&Pause\tCtrl+P") << "the menu is brought up to date as it opens";
+
+    PostMessage(frame::hwndMain, WM_COMMAND, frame::kExitCommand, 0);
+    EXPECT_EQ(runLoop(), 0);
+    EXPECT_FALSE(midi::playing);
+    const auto messages = capturedHex();
+    const auto released = sustainReleases();
+    EXPECT_NE(std::search(messages.begin(), messages.end(), released.begin(), released.end()),
+              messages.end())
+        << "the song was stopped first";
+}
+
+TEST_F(CapturePortTest, ActivationRebuildsThePortListOnlyWhenTheLibrarysChoiceChanged) {
+    std::filesystem::remove(windowsFolder.file("KZQMIDI.INI"));
+    SendMessage(frame::hwndMain, WM_ACTIVATEAPP, 1, 0);
+    EXPECT_FALSE(std::filesystem::exists(windowsFolder.file("KZQMIDI.INI")))
+        << "an unchanged choice writes nothing";
+
+    // Another program doubles the output in the shared library.
+    const std::string single = frame::szMidiLibConfig;
+    const std::string port = single.substr(1, single.find(',') - 1);
+    const std::string doubled = "D" + port + "+" + port + single.substr(single.find(','));
+    ASSERT_TRUE(midi::midiLib.ordinal4(doubled.c_str()));
+    SendMessage(frame::hwndMain, WM_ACTIVATEAPP, 0, 0);
+    EXPECT_EQ(midi::outPortCount, 1) << "only an activation looks";
+    SendMessage(frame::hwndMain, WM_ACTIVATEAPP, 1, 0);
+    EXPECT_EQ(midi::outPortCount, 2);
+    EXPECT_TRUE(std::filesystem::exists(windowsFolder.file("KZQMIDI.INI")));
+    EXPECT_TRUE(midi::midiSetupDone);
+}
+
+TEST_F(CapturePortTest, AnAboutBoxOverTheScaleTuningPageLeavesThePagesPictureToThePage) {
+    SendMessage(frame::hwndMain, WM_COMMAND, 2250, 0);
+    ASSERT_EQ(frame::curPageCmd, 2250);
+    startUpAboutBox.arm();
+    SendMessage(frame::hwndMain, WM_COMMAND, 1826, 0);
+    startUpAboutBox.disarm();
+    // The page's picture is released with the page, not by the box: a leak check sees the rest.
+    SendMessage(frame::hwndMain, WM_COMMAND, 2247, 0);
+    EXPECT_EQ(frame::curPageCmd, 2247);
+}
 
 TEST_F(CapturePortTest, ALineStepOnPartLevelLeavesTheLibraryAsItsDataSet) {
     ASSERT_EQ(frame::curPageCmd, 2247);
     const HWND partLevel = GetDlgItem(frame::hwndPage, 4324 + 74);
     ASSERT_NE(partLevel, nullptr);
+    const std::size_t before = captured().size();
     SendMessage(frame::hwndPage, WM_HSCROLL, SB_LINEDOWN, MAKELPARAM(0, 4324 + 74));
-    const auto messages = captured();
+    auto messages = captured();
+    messages.erase(messages.begin(), messages.begin() + static_cast<std::ptrdiff_t>(before));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].hex, "F0 41 10 42 12 40 11 19 65 31 F7") << "Part 1 level 101";
     EXPECT_TRUE(frame::patchDirty);

@@ -73,13 +73,14 @@ protected:
     }
 
     void TearDown() override {
+        // First, so that a stop notification of the song it ends goes with this main window.
+        resetMidiState();
         if (frame::hwndMain != nullptr) {
             DestroyWindow(frame::hwndMain);
             frame::hwndMain = nullptr;
             PostQuitMessage(0);
             drainUntilQuit();
         }
-        resetMidiState();
         if (frame::hResLib != nullptr) {
             frame::freeApplication();
         }

@@ -102,6 +102,7 @@ TEST_F(EditorTest, EntryPointRunsTheProgramUntilExit) {
         }
     };
     later(exitWhenShown);
+    startUpAboutBox.arm();
     EXPECT_EQ(
         frame::WinMain(frame::hInstApp, registered ? frame::hInstApp : nullptr, "", SW_SHOWNORMAL),
         0);

@@ -60,7 +60,7 @@ TEST_F(EditorTest, MenuBarIsTheTemplatesWithTheNeverEnabledItemsGrayed) {
         "&Edit > &Copy\tCtrl+Ins =1246 grayed",
         "&Sounds > Multi-Part &Load... =2234",
         "&Sounds > Multi-Part &Save... =2235 grayed",
-        "&MIDI =1275",
+        "&MIDI =1275 grayed",
         "Se&tup > &Directories... =1725",
         "&Help > &Index...\tF1 =1825",
         "&Help > &About... =1826",

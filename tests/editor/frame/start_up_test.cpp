@@ -26,11 +26,12 @@ TEST_F(EditorTest, StartsInOrderWithTheMainWindowShownOnlyAtTheEnd) {
 
     ASSERT_TRUE(startEditor());
 
-    // Three failed directory writes and the directory check; the last step's New asks nothing.
+    // Three failed directory writes, the MIDI set-up's message held back until the About box
+    // has closed, and the directory check; the last step's New asks nothing.
     const std::vector<std::string> expected = {kCannotWriteIni, kCannotWriteIni, kCannotWriteIni,
-                                               kBadDirectories};
+                                               kNoMidiOutput, kBadDirectories};
     EXPECT_EQ(boxTexts(), expected);
-    EXPECT_EQ(shownAtBox, (std::vector<bool>{false, false, false, false}));
+    EXPECT_EQ(shownAtBox, (std::vector<bool>{false, false, false, false, false}));
     EXPECT_EQ(boxes[0].caption, "Zandor!");
     EXPECT_EQ(boxes[0].type, MB_ICONHAND | MB_OK | MB_TASKMODAL);
     EXPECT_EQ(frame::fileDirectories.szDirSCD, frame::szProgramDir)
@@ -43,7 +44,7 @@ TEST_F(EditorTest, StartsInOrderWithTheMainWindowShownOnlyAtTheEnd) {
 
 TEST_F(EditorTest, FirstStartWritesTheDirectoryKeysWithTheDefaults) {
     ASSERT_TRUE(startEditor());
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{kNoMidiOutput});
     EXPECT_EQ(frame::szPortInThru, "");
     EXPECT_EQ(frame::szPortOutSysEx, "Microsoft MIDI Mapper");
     EXPECT_EQ(frame::szPortOutThru, "Microsoft MIDI Mapper");
@@ -109,7 +110,7 @@ TEST_F(EditorTest, CloseGoesThroughExitAndEndsTheLoop) {
 TEST_F(EditorTest, CommandsWithoutHandlersSayNotYetAvailable) {
     ASSERT_TRUE(startEditor());
     boxes.clear();
-    EXPECT_EQ(SendMessage(frame::hwndMain, WM_COMMAND, 1276, 0), 1);
+    EXPECT_EQ(SendMessage(frame::hwndMain, WM_COMMAND, 1280, 0), 1) << "Local";
     EXPECT_EQ(SendMessage(frame::hwndMain, WM_COMMAND, 4000, 0), 1);
     EXPECT_EQ(SendMessage(frame::hwndMain, WM_COMMAND, 2324, 0), 1);
     ASSERT_EQ(boxes.size(), 3u);

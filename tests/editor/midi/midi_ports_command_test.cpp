@@ -48,18 +48,6 @@ std::string fileText(const std::string& path) {
 
 class MidiPortsCommand : public MidiSetupTest {
 protected:
-    void SetUp() override {
-        MidiSetupTest::SetUp();
-        // Until the command table routes 1279 to the Thru command, its "Not yet available"
-        // stands for that row and the test runs the command in its place.
-        onBox = [this](const MessageBoxRecord& record) {
-            if (record.caption == "Debug" && record.text == "Not yet available") {
-                boxes.pop_back();
-                thruCommand(frame::hwndMain, WM_COMMAND, 1279, 0, 0);
-            }
-        };
-    }
-
     std::vector<std::string> runMidiPorts(std::vector<DialogStep> steps) {
         return withDialogs(std::move(steps),
                            [] { midiPortsMenuCommand(frame::hwndMain, WM_COMMAND, 1727, 0, 0); });

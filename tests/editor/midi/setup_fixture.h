@@ -50,27 +50,6 @@ inline bool toolButtonChecked(WORD command) {
     return SendMessage(frame::hwndToolBar, TOOLBAR_ISCHECKED, command, 0) != 0;
 }
 
-// The port-state values as a fresh program holds them.
-inline void resetPortState() {
-    midiEnabled = 0;
-    playing = false;
-    outPortCount = 0;
-    outPortNames.fill("");
-    inPortConfigured = false;
-    inPortName = "None Available";
-    sysexPortIndex = kNoPortMatched;
-    thruOutPortIndex = kNoPortMatched;
-    thruAvailable = false;
-    thruOn = false;
-    lastAppliedConfig = "Not Configured";
-    midiLibVersion = 0;
-    midiSetupDone = false;
-    midiMenuBuilt = false;
-    player::afterStop = nullptr;
-    player::wasPlayingBeforeThru = false;
-    player::resumePosition = 0;
-}
-
 // A dialog the test expects, and what it does there once the dialog is up.
 struct DialogStep {
     std::string caption;
@@ -79,21 +58,6 @@ struct DialogStep {
 
 class MidiSetupTest : public EditorTest {
 protected:
-    void SetUp() override {
-        EditorTest::SetUp();
-        resetPortState();
-    }
-    void TearDown() override {
-        player::songLoaded = false;
-        player::songHeader = {};
-        if (midiLib.ordinal34 != nullptr) {
-            midiLib.ordinal34();
-        }
-        SetMidiDeviceCountsForTesting(-1, -1);
-        EditorTest::TearDown();
-        resetPortState();
-    }
-
     // The program ends; the next start is on a machine without either INI file.
     void restart() {
         TearDown();
@@ -126,17 +90,10 @@ protected:
         WritePrivateProfileString("Zandor!", "OutThru", outThru.c_str(), "KZQMIDI.INI");
     }
 
-    // The start-up with these device counts. Until the frame's start-up runs the MIDI set-up
-    // itself (it leaves midiLibVersion set), it is run here in its place, with its message.
+    // The start-up with these device counts.
     void startWithMidi(int outputDevices, int inputDevices) {
         SetMidiDeviceCountsForTesting(outputDevices, inputDevices);
         ASSERT_TRUE(startEditor());
-        if (midiLibVersion == 0) {
-            const UINT message = setupMidi();
-            if (message != 0) {
-                frame::showMessage(frame::MessageKind::Error, message);
-            }
-        }
     }
 
     // Eight quarter notes at 120 beats a minute, 96 ticks a beat: four seconds.
