@@ -7,6 +7,7 @@
 #include "midi/midilib_entries.h"
 #include "player/song_state.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace player {
@@ -54,8 +55,9 @@ bool playSong() {
     if (midi::playing) {
         return true;
     }
+    // A refused header may have left a count the table cannot hold.
     const auto count =
-        static_cast<std::size_t>(songHeader.songTrackCount > 0 ? songHeader.songTrackCount : 0);
+        static_cast<std::size_t>(std::clamp<int>(songHeader.songTrackCount, 0, kTrackSlots));
     return playTracks(static_cast<WORD>(songHeader.songDivision), resumePosition,
                       std::span(frame::trackTable.trackMemory).first(count),
                       std::span(frame::trackTable.trackLength).first(count), continueRestart);
