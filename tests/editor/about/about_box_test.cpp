@@ -87,11 +87,11 @@ TEST_F(AboutTest, TheFanfareLeavesTheLibraryAndTheButtonWaitsForItsStopNotificat
     // Played at 96 ticks per quarter note, its first note comes about 536 ms after the reset;
     // at 48 it would come after twice that, at 192 after half.
     const auto timed = capturedTimed();
-    const auto note = std::ranges::find(timed, std::string(kFanfareFirstNote),
-                                        &std::pair<long long, std::string>::second);
+    const auto note =
+        std::ranges::find(timed, std::string(kFanfareFirstNote), &CapturedMessage::hex);
     ASSERT_NE(note, timed.end());
-    EXPECT_GE(note->first - timed.front().first, 500000);
-    EXPECT_LE(note->first - timed.front().first, 900000);
+    EXPECT_GE(note->micros - timed.front().micros, 500000);
+    EXPECT_LE(note->micros - timed.front().micros, 900000);
 }
 
 TEST_F(AboutTest, TheCloserOfTheStartUpCutsTheFanfareShortAndClosesTheBox) {

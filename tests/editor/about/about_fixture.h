@@ -3,6 +3,7 @@
 // capture port and its file is read back.
 #pragma once
 
+#include "../frame/capture_file.h"
 #include "../frame/editor_fixture.h"
 #include "about_box_closer.h"
 #include "frame/main_window.h"
@@ -111,28 +112,8 @@ protected:
     }
 
     // The captured messages' bytes, in the order they left the library.
-    std::vector<std::string> captured() const {
-        std::vector<std::string> messages;
-        for (const auto& [micros, hex] : capturedTimed()) {
-            messages.push_back(hex);
-        }
-        return messages;
-    }
-    // With the microseconds at which each left.
-    std::vector<std::pair<long long, std::string>> capturedTimed() const {
-        std::vector<std::pair<long long, std::string>> messages;
-        std::ifstream in(capture);
-        std::string line;
-        while (std::getline(in, line)) {
-            std::istringstream fields(line);
-            long long micros = 0;
-            std::string hex;
-            fields >> micros;
-            std::getline(fields >> std::ws, hex);
-            messages.emplace_back(micros, hex);
-        }
-        return messages;
-    }
+    std::vector<std::string> captured() const { return readCaptureHex(capture); }
+    std::vector<CapturedMessage> capturedTimed() const { return readCapture(capture); }
 
     bool capturedHas(const std::string& hex) const {
         const std::vector<std::string> messages = captured();

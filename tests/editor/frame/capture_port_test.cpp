@@ -2,6 +2,7 @@
 // choice of an earlier run names the capture port as the one output, and the machine has
 // an output device and no input.
 #include "../player/song_files.h"
+#include "capture_file.h"
 #include "editor_fixture.h"
 #include "frame/command_dispatch.h"
 #include "gs/value_table.h"
@@ -24,11 +25,6 @@ namespace {
 constexpr const char* kGsReset = "F0 41 10 42 12 40 00 7F 00 41 F7";
 constexpr const char* kNoMidiInput = "No MIDI input devices--MIDI Thru disabled";
 
-struct CapturedMessage {
-    long long micros;
-    std::string hex;
-};
-
 class CapturePortTest : public EditorTest {
 protected:
     void SetUp() override {
@@ -49,43 +45,8 @@ protected:
         EditorTest::TearDown();
     }
 
-    std::vector<CapturedMessage> captured() const {
-        std::vector<CapturedMessage> messages;
-        std::ifstream in(capture);
-        std::string line;
-        while (std::getline(in, line)) {
-            std::istringstream fields(line);
-            CapturedMessage message{};
-            fields >> message.micros;
-            std::getline(fields >> std::ws, message.hex);
-            messages.push_back(message);
-        }
-        return messages;
-    }
-
-    std::vector<std::string> capturedHex() const {
-        std::vector<std::string> hex;
-        for (const CapturedMessage& message : captured()) {
-            hex.push_back(message.hex);
-        }
-        return hex;
-    }
-
-    // Dispatches what arrives, the library's stop notification too, until done() holds.
-    static bool pumpUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            MSG message{};
-            while (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
-                DispatchMessage(&message);
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
+    std::vector<CapturedMessage> captured() const { return readCapture(capture); }
+    std::vector<std::string> capturedHex() const { return readCaptureHex(capture); }
 
     std::string capture = windowsFolder.file("capture.txt");
     ScopedEnvironment captureFile{"ZANDOR_MIDI_CAPTURE", capture};
@@ -143,7 +104,7 @@ TEST_F(CapturePortTest, ExitWhileASongPlaysStopsItBeforeTheLibraryCloses) {
     player::test::writeFile(song,
                             player::test::songFile({player::test::scaleTrack(60, 8, 100000)}));
     ASSERT_EQ(player::loadMidiFile(song), 0);
-    ASSERT_TRUE(pumpUntil([this] { return indexOf(capturedHex(), "90 3C 64") >= 0; }));
+    ASSERT_TRUE(pumpMessagesUntil([this] { return indexOf(capturedHex(), "90 3C 64") >= 0; }));
     SendMessage(frame::hwndMain, WM_INITMENU, reinterpret_cast<WPARAM>(frame::hMenuMain), 0);
     char text[40] = {};
     GetMenuString(frame::hMenuMain, 1277, text, sizeof text, MF_BYCOMMAND);

@@ -23,10 +23,12 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 // The MIDI values as a fresh program holds them; the library ends its use of the ports.
@@ -120,6 +122,28 @@ protected:
         QCoreApplication::postEvent(widget, new QKeyEvent(QEvent::KeyPress, key, modifiers, text));
         QCoreApplication::postEvent(widget,
                                     new QKeyEvent(QEvent::KeyRelease, key, modifiers, text));
+    }
+
+    // Dispatches what arrives, the library's stop notification too, until done() holds or
+    // the time is up; each message is seen first.
+    static bool pumpMessagesUntil(
+        const std::function<bool()>& done,
+        std::chrono::milliseconds limit = std::chrono::seconds(10),
+        const std::function<void(const MSG&)>& seen = [](const MSG&) {}) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            MSG message{};
+            while (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
+                seen(message);
+                TranslateMessage(&message);
+                DispatchMessage(&message);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
     }
 
     std::vector<std::string> boxTexts() const {

@@ -3,6 +3,7 @@
 // start, as an earlier run would have left it; the system's device counts are set.
 #pragma once
 
+#include "../frame/capture_file.h"
 #include "../frame/editor_fixture.h"
 #include "frame/dialog_services.h"
 #include "frame/frame_values.h"
@@ -127,15 +128,7 @@ protected:
     }
 
     // The messages the capture port has written, as hex text.
-    std::vector<std::string> captured() const {
-        std::vector<std::string> messages;
-        std::ifstream in(capture);
-        std::string line;
-        while (std::getline(in, line)) {
-            messages.push_back(line.substr(line.find(' ') + 1));
-        }
-        return messages;
-    }
+    std::vector<std::string> captured() const { return readCaptureHex(capture); }
 
     // Runs the command with the steps done in its dialogs, one after the other; returns the
     // captions of the dialogs that came up.

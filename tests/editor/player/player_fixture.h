@@ -3,6 +3,7 @@
 // way to the main window.
 #pragma once
 
+#include "../frame/capture_file.h"
 #include "../frame/editor_fixture.h"
 #include "midi/midi_state.h"
 #include "midi/midilib_entries.h"
@@ -20,11 +21,6 @@
 namespace player::test {
 
 constexpr UINT kStopNotification = WM_USER + 100;
-
-struct CapturedMessage {
-    long long micros;
-    std::string hex;
-};
 
 class PlayerTest : public EditorTest {
 protected:
@@ -53,25 +49,14 @@ protected:
         EditorTest::TearDown();
     }
 
-    // Dispatches what arrives until done() holds or the time is up.
+    // Dispatches what arrives until done() holds or the time is up, counting the stops.
     bool pumpUntil(const std::function<bool()>& done,
                    std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
+        return pumpMessagesUntil(done, limit, [this](const MSG& message) {
+            if (message.hwnd == frame::hwndMain && message.message == kStopNotification) {
+                ++stops;
             }
-            MSG message{};
-            while (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
-                if (message.hwnd == frame::hwndMain && message.message == kStopNotification) {
-                    ++stops;
-                }
-                TranslateMessage(&message);
-                DispatchMessage(&message);
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        });
     }
 
     std::string writeSong(const std::string& name, const Bytes& bytes) const {
@@ -80,19 +65,7 @@ protected:
         return path;
     }
 
-    std::vector<CapturedMessage> captured() const {
-        std::vector<CapturedMessage> messages;
-        std::ifstream in(capture);
-        std::string line;
-        while (std::getline(in, line)) {
-            std::istringstream fields(line);
-            CapturedMessage message{};
-            fields >> message.micros;
-            std::getline(fields >> std::ws, message.hex);
-            messages.push_back(message);
-        }
-        return messages;
-    }
+    std::vector<CapturedMessage> captured() const { return readCapture(capture); }
 
     // The keys of the notes struck from the capture line `from` on, up to line `to`.
     std::vector<int> notesFrom(std::size_t from, std::size_t to = SIZE_MAX) const {
