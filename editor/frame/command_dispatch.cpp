@@ -3,6 +3,7 @@
 #include "dialog_services.h"
 #include "file_commands.h"
 #include "frame_commands.h"
+#include "midi/keyboard/keyboard_window.h"
 #include "midi/midi_ports_command.h"
 #include "midi/midi_thru.h"
 #include "page_commands.h"
@@ -27,6 +28,7 @@ constexpr CommandRow kCommandTable1[] = {
     {1277, player::playPauseCommand},
     {1278, player::rewindCommand},
     {1279, midi::thruCommand},
+    {1281, midi::keyboardCommand},
     {1725, setupDirectoriesCommand},
     {1727, midi::midiPortsMenuCommand},
     {1825, helpCommand},

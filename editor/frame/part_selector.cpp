@@ -2,6 +2,7 @@
 
 #include "frame_values.h"
 #include "gs/param_numbers.h"
+#include "midi/keyboard/keyboard_window.h"
 #include "pages/page_framework.h"
 #include "platform/dialogs.h"
 #include "resources/resource_ids.h"
@@ -22,6 +23,7 @@ LRESULT selectPart(int part) {
     gs::loadValueTable(patchStore, valueTable, block);
     // The page refills its instrument list when the new Part is of the other type.
     pages::refreshPage(hwndPage);
+    midi::keyboardFollowPart();
     return 1;
 }
 

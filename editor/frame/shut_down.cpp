@@ -1,5 +1,6 @@
 #include "shut_down.h"
 
+#include "midi/keyboard/keyboard_window.h"
 #include "midi/midilib_entries.h"
 #include "platform/messages.h"
 #include "player/playback.h"
@@ -8,6 +9,8 @@ namespace frame {
 namespace {
 
 void closeAndQuit() {
+    // Its sounding notes end while the library still takes them.
+    midi::closeKeyboard();
     midi::midiLib.ordinal34();
     PostQuitMessage(0);
 }

@@ -37,6 +37,8 @@ constexpr MenuRow kMidiPopupItems[] = {
     kSeparator,
     {MF_STRING, 1279, "&Thru\tCtrl+T"},
     {MF_STRING | MF_GRAYED, 1280, "&Local\tCtrl+L"},
+    kSeparator,
+    {MF_STRING, 1281, "&Keyboard..."},
 };
 
 // Appended to the popup that holds "&Directories...".

@@ -13,6 +13,7 @@ constexpr UINT kPlayPause = 1277;
 constexpr UINT kRewind = 1278;
 constexpr UINT kThru = 1279;
 constexpr UINT kLocal = 1280;
+constexpr UINT kKeyboard = 1281;
 constexpr UINT kMidiController = 1726;
 constexpr UINT kMidiPorts = 1727;
 // The library's error number for "a song is playing".
@@ -30,6 +31,8 @@ void updateMidiMenu(HMENU menu) {
                   MF_BYCOMMAND | (midi::thruOn && midi::thruAvailable ? MF_CHECKED : MF_UNCHECKED));
     enable(menu, kThru, midi::thruAvailable && status == 0);
     enable(menu, kMidiPorts, status != kStatusSongPlaying);
+    // The keyboard plays over a song as well.
+    enable(menu, kKeyboard, midi::midiEnabled != 0);
     if (midi::midiEnabled != 0 && status == 0) {
         enable(menu, kLoadMidiFile, true);
         if (songLoaded) {

@@ -35,9 +35,12 @@ LPARAM mousePosition(const QMouseEvent& event) {
 
 class ProcWidget : public QWidget {
 public:
-    ProcWidget(HWND window, QWidget* parent) : QWidget(parent), window_(window) {
+    ProcWidget(HWND window, DWORD style, QWidget* parent) : QWidget(parent), window_(window) {
         setAttribute(Qt::WA_OpaquePaintEvent, false);
         setMouseTracking(true);
+        // A control with a tab stop takes the focus as the system's controls do.
+        if ((style & WS_CHILD) != 0 && (style & WS_TABSTOP) != 0)
+            setFocusPolicy(Qt::StrongFocus);
     }
 
 protected:
@@ -95,20 +98,27 @@ UINT ProcWidget::classStyle() const {
     return found.fields.style;
 }
 
+// A held key repeats as further key-down messages with the previous-state bit (30) set and
+// no key-up in between, as on the original platform; the window system's repeats come as
+// release and press pairs.
+constexpr LPARAM kKeyWasDown = 0x40000000;
+
 void ProcWidget::keyPressEvent(QKeyEvent* event) {
     send(event->modifiers().testFlag(Qt::AltModifier) ? WM_SYSKEYDOWN : WM_KEYDOWN,
-         static_cast<WPARAM>(virtualKeyOf(*event)), 1);
+         static_cast<WPARAM>(virtualKeyOf(*event)), event->isAutoRepeat() ? kKeyWasDown | 1 : 1);
 }
 
 void ProcWidget::keyReleaseEvent(QKeyEvent* event) {
+    if (event->isAutoRepeat())
+        return;
     send(event->modifiers().testFlag(Qt::AltModifier) ? WM_SYSKEYUP : WM_KEYUP,
          static_cast<WPARAM>(virtualKeyOf(*event)), 1);
 }
 
 } // namespace
 
-QWidget* makeProcWidget(HWND window, const CREATESTRUCT&, QWidget* parentWidget) {
-    return new ProcWidget(window, parentWidget);
+QWidget* makeProcWidget(HWND window, const CREATESTRUCT& create, QWidget* parentWidget) {
+    return new ProcWidget(window, create.style, parentWidget);
 }
 
 } // namespace platform

@@ -76,6 +76,8 @@ TEST_F(MidiSetup, NoInputDeviceBuildsTheMenusWithThruUnavailable) {
                   {0, "", false},
                   {1279, "&Thru\tCtrl+T", false},
                   {1280, "&Local\tCtrl+L", true},
+                  {0, "", false},
+                  {1281, "&Keyboard...", false},
               }));
     EXPECT_EQ(itemsOf(GetSubMenu(frame::hMenuMain, 4)), (std::vector<MenuItem>{
                                                             {1725, "&Directories...", false},

@@ -1,0 +1,27 @@
+#include "midi/short_message.h"
+
+#include "midi/midi_ports.h"
+#include "midi/midi_state.h"
+#include "midi/midilib_entries.h"
+#include "midi/port_state.h"
+
+namespace midi {
+namespace {
+
+// Setting 20 of ordinal 22: the output port of ordinal 28.
+constexpr WORD kShortMessagePort = 20;
+
+} // namespace
+
+void sendToSysExPort(BYTE status, BYTE data1, BYTE data2) {
+    if (midiEnabled == 0 || !openMidiPorts()) {
+        return;
+    }
+    const short port = sysexPortIndex < 0 ? 0 : sysexPortIndex;
+    if (!midiLib.ordinal22(kShortMessagePort, port) || !midiLib.ordinal28(status, data1, data2)) {
+        reportMidiError();
+    }
+    closeMidiPorts();
+}
+
+} // namespace midi

@@ -1,0 +1,44 @@
+#include "midi_tool_templates.h"
+
+#include "midi/keyboard/keyboard_window.h"
+#include "midi/keyboard/piano_keys.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+
+#include <iterator>
+
+namespace resources {
+namespace {
+
+constexpr DialogControl kKeyboardControls[] = {
+    {ControlKind::Custom, midi::kKeysId, "", 4, 4, 252, 56, WS_TABSTOP, midi::kPianoKeysClass},
+    {ControlKind::Static, -1, "Velocity", 4, 67, 30, 8, SS_LEFT, nullptr},
+    {ControlKind::ScrollBar, midi::kVelocityBarId, "", 36, 66, 120, 10, SBS_HORZ | WS_TABSTOP,
+     nullptr},
+    {ControlKind::Static, midi::kVelocityLabelId, "", 160, 67, 16, 8, SS_LEFT, nullptr},
+    {ControlKind::Static, midi::kKeyboardPartLabelId, "", 4, 81, 120, 8, SS_LEFT, nullptr},
+    {ControlKind::Static, midi::kKeyboardOctaveLabelId, "", 160, 81, 96, 8, SS_LEFT, nullptr},
+};
+
+constexpr DialogTemplate kKeyboard = {"Keyboard",
+                                      0,
+                                      0,
+                                      260,
+                                      94,
+                                      WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                                      8,
+                                      "MS Sans Serif",
+                                      nullptr,
+                                      nullptr,
+                                      kKeyboardControls,
+                                      std::size(kKeyboardControls)};
+
+} // namespace
+
+std::vector<ResourceEntry> midiToolDialogEntries() {
+    return {
+        {ResourceKind::Dialog, 0, "Keyboard", &kKeyboard, sizeof kKeyboard},
+    };
+}
+
+} // namespace resources

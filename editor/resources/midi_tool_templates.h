@@ -1,0 +1,12 @@
+// The windows of the MIDI menu's own tools: "Keyboard".
+#pragma once
+
+#include "platform/resources.h"
+
+#include <vector>
+
+namespace resources {
+
+std::vector<ResourceEntry> midiToolDialogEntries();
+
+} // namespace resources
