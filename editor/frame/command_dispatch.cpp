@@ -5,6 +5,7 @@
 #include "frame_commands.h"
 #include "midi/keyboard/keyboard_window.h"
 #include "midi/midi_ports_command.h"
+#include "midi/readback/read_from_module.h"
 #include "midi/midi_thru.h"
 #include "page_commands.h"
 #include "player/transport_commands.h"
@@ -29,6 +30,7 @@ constexpr CommandRow kCommandTable1[] = {
     {1278, player::rewindCommand},
     {1279, midi::thruCommand},
     {1281, midi::keyboardCommand},
+    {1283, midi::readFromModuleCommand},
     {1725, setupDirectoriesCommand},
     {1727, midi::midiPortsMenuCommand},
     {1825, helpCommand},

@@ -4,6 +4,7 @@
 #include "ctl3d_entries.h"
 #include "frame_values.h"
 #include "kzqmidi/toolbar.h"
+#include "midi/midi_input.h"
 #include "midi/midilib_entries.h"
 #include "midi/port_list.h"
 #include "midi/port_state.h"
@@ -75,6 +76,11 @@ LRESULT playbackStopped(HWND, UINT, WPARAM, LPARAM lParam) {
     return 1;
 }
 
+LRESULT midiReceived(HWND, UINT, WPARAM, LPARAM) {
+    midi::takeReceivedMessages();
+    return 1;
+}
+
 LRESULT midiLibraryNotice(HWND, UINT, WPARAM wParam, LPARAM lParam) {
     midi::midiLib.ordinal31(wParam, lParam);
     return 1;
@@ -93,6 +99,7 @@ constexpr MessageRow kMessageTable[] = {
     {WM_SYSCOMMAND, sysCommand},
     {WM_DESTROY, destroy},
     {WM_USER + 100, playbackStopped},
+    {WM_USER + 101, midiReceived},
     {WM_USER + 108, midiLibraryNotice},
 };
 

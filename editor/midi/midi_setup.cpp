@@ -39,6 +39,7 @@ constexpr MenuRow kMidiPopupItems[] = {
     {MF_STRING | MF_GRAYED, 1280, "&Local\tCtrl+L"},
     kSeparator,
     {MF_STRING, 1281, "&Keyboard..."},
+    {MF_STRING, 1283, "&Read from Module..."},
 };
 
 // Appended to the popup that holds "&Directories...".

@@ -29,6 +29,7 @@ bool bindMidiLib() {
         bindingRow("MidiLib_Ordinal16", midiLib.ordinal16),
         bindingRow("MidiLib_Ordinal31", midiLib.ordinal31),
         bindingRow("MidiLib_Ordinal34", midiLib.ordinal34),
+        bindingRow("MidiLib_Ordinal46", midiLib.ordinal46),
     };
     return BindLibraryEntries(library, rows, std::size(rows)) != FALSE;
 }

@@ -26,6 +26,7 @@ struct MidiLibEntries {
     decltype(&MidiLib_Ordinal16) ordinal16 = nullptr;
     decltype(&MidiLib_Ordinal31) ordinal31 = nullptr;
     decltype(&MidiLib_Ordinal34) ordinal34 = nullptr;
+    decltype(&MidiLib_Ordinal46) ordinal46 = nullptr;
 };
 
 inline MidiLibEntries midiLib;

@@ -88,6 +88,14 @@ void patchChanged() {
     }
 }
 
+void showReplacedPatch() {
+    gs::loadValueTable(frame::patchStore, frame::valueTable, frame::curPartBlock);
+    refreshPage(frame::hwndPage);
+    if (frame::hwndPage != nullptr && frame::curPageCmd == kCmdToneRhythm) {
+        refreshPartTypes(frame::hwndPage);
+    }
+}
+
 void sendPatch() {
     if (!midiEnabled() || !openPorts()) {
         return;

@@ -19,6 +19,8 @@ inline PatchSendPorts patchSendPorts;
 int initPatch();
 // After New, Open or a multi-part load.
 void patchChanged();
+// After the patch was replaced by what the module holds already: shown, not sent.
+void showReplacedPatch();
 // Sends the GS reset and every entry that differs from its default, with the port held.
 void sendPatch();
 

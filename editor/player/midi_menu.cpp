@@ -14,6 +14,7 @@ constexpr UINT kRewind = 1278;
 constexpr UINT kThru = 1279;
 constexpr UINT kLocal = 1280;
 constexpr UINT kKeyboard = 1281;
+constexpr UINT kReadFromModule = 1283;
 constexpr UINT kMidiController = 1726;
 constexpr UINT kMidiPorts = 1727;
 // The library's error number for "a song is playing".
@@ -33,6 +34,7 @@ void updateMidiMenu(HMENU menu) {
     enable(menu, kMidiPorts, status != kStatusSongPlaying);
     // The keyboard plays over a song as well.
     enable(menu, kKeyboard, midi::midiEnabled != 0);
+    enable(menu, kReadFromModule, midi::midiEnabled != 0);
     if (midi::midiEnabled != 0 && status == 0) {
         enable(menu, kLoadMidiFile, true);
         if (songLoaded) {

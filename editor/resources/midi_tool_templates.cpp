@@ -2,6 +2,7 @@
 
 #include "midi/keyboard/keyboard_window.h"
 #include "midi/keyboard/piano_keys.h"
+#include "midi/readback/read_from_module.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 
@@ -33,11 +34,33 @@ constexpr DialogTemplate kKeyboard = {"Keyboard",
                                       kKeyboardControls,
                                       std::size(kKeyboardControls)};
 
+constexpr DialogControl kReadControls[] = {
+    {ControlKind::Static, -1, "Reading the patch from the module:", 8, 8, 184, 8, SS_LEFT, nullptr},
+    {ControlKind::Static, midi::kReadBlockLabelId, "", 8, 20, 184, 8, SS_LEFT, nullptr},
+    {ControlKind::Static, midi::kReadCountLabelId, "", 8, 32, 184, 8, SS_LEFT, nullptr},
+    {ControlKind::Button, IDCANCEL, "Cancel", 80, 48, 40, 14, BS_DEFPUSHBUTTON | WS_TABSTOP,
+     nullptr},
+};
+
+constexpr DialogTemplate kRead = {"Read from Module",
+                                  0,
+                                  0,
+                                  200,
+                                  68,
+                                  WS_POPUP | WS_CAPTION | DS_MODALFRAME,
+                                  8,
+                                  "MS Sans Serif",
+                                  nullptr,
+                                  nullptr,
+                                  kReadControls,
+                                  std::size(kReadControls)};
+
 } // namespace
 
 std::vector<ResourceEntry> midiToolDialogEntries() {
     return {
         {ResourceKind::Dialog, 0, "Keyboard", &kKeyboard, sizeof kKeyboard},
+        {ResourceKind::Dialog, 0, "ReadFromModule", &kRead, sizeof kRead},
     };
 }
 

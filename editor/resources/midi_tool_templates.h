@@ -1,4 +1,4 @@
-// The windows of the MIDI menu's own tools: "Keyboard".
+// The windows of the MIDI menu's own tools: "Keyboard" and "ReadFromModule".
 #pragma once
 
 #include "platform/resources.h"

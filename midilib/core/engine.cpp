@@ -63,6 +63,7 @@ bool Engine::ensureOutput(std::size_t index) {
     const std::string& name = choice_.names.outputs[index];
     try {
         outputs_[index] = catalog_.openOutput(name);
+        outputs_[index]->setAnswerHandler([this](Bytes message) { received_.push(message); });
         return true;
     } catch (const PortError& e) {
         errors_.set(ErrorCode::PortOpenFailed,
@@ -77,7 +78,10 @@ bool Engine::ensureInput() {
     }
     const std::string& name = choice_.names.input;
     try {
-        input_ = catalog_.openInput(name, [this](Bytes message) { thru_.pass(message); });
+        input_ = catalog_.openInput(name, [this](Bytes message) {
+            thru_.pass(message);
+            received_.push(message);
+        });
         return true;
     } catch (const PortError& e) {
         errors_.set(ErrorCode::PortOpenFailed,
@@ -94,11 +98,12 @@ void Engine::releaseConnections() {
     }
 }
 
-bool Engine::open(StopNotifier notifier) {
+bool Engine::open(StopNotifier notifier, InputQueue::Notifier inputNotifier) {
     errors_.clear();
     if (playing_ || open_) {
         return true;
     }
+    received_.setNotifier(std::move(inputNotifier));
     if (outputs_.empty()) {
         errors_.set(ErrorCode::NoSuchPort, "No MIDI output port is configured, or none of the "
                                            "configured ports is available. Choose one in MIDI "
@@ -348,6 +353,8 @@ void Engine::shutdown() {
     thruOff();
     open_ = false;
     releaseConnections();
+    received_.setNotifier(nullptr);
+    received_.clear();
 }
 
 } // namespace midilib

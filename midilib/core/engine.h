@@ -9,6 +9,7 @@
 #pragma once
 
 #include "core/error_store.h"
+#include "core/input_queue.h"
 #include "core/port_catalog.h"
 #include "core/port_config.h"
 #include "core/sequencer.h"
@@ -40,7 +41,8 @@ public:
     bool applyConfig(std::string_view text, const PortNames& saved);
     const PortNames& chosenPorts() const { return choice_.names; }
 
-    bool open(StopNotifier notifier);
+    // inputNotifier: called on a port's thread when received messages wait to be taken.
+    bool open(StopNotifier notifier, InputQueue::Notifier inputNotifier = {});
     bool close();
     bool isOpen() const { return open_; }
 
@@ -50,6 +52,9 @@ public:
     bool routeShortMessages(int port);
     bool routeThru(int port);
     bool routeSysEx(int port);
+
+    // The next message of the input port or of an answering output port, in arrival order.
+    std::optional<std::vector<std::uint8_t>> takeReceived() { return received_.pop(); }
 
     bool sendShort(std::uint8_t status, std::uint8_t data1, std::uint8_t data2);
     // Returns once the message can have left a cable behind the port.
@@ -86,6 +91,7 @@ private:
     std::size_t sysexPort_ = 0;
     std::size_t shortPort_ = 0;
     ThruRelay thru_;
+    InputQueue received_;
     StopNotifier notifier_;
 
     std::uint16_t division_ = 0;

@@ -15,6 +15,9 @@ namespace midilib {
 
 using Bytes = std::span<const std::uint8_t>;
 
+// Called from the port's own thread with each complete message that arrives.
+using InputHandler = std::function<void(Bytes message)>;
+
 // Thrown when a port cannot be opened or used; what() is the system's reason.
 struct PortError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -29,10 +32,10 @@ public:
     // How long one byte takes on a 31250-baud cable behind this port; zero when there is
     // no cable, so nothing needs to wait for the wire.
     virtual std::chrono::microseconds byteTime() const { return {}; }
+    // A port that answers what it is sent (the built-in synthesizer answers data requests)
+    // hands each answer to this handler, on the sender's thread.
+    virtual void setAnswerHandler(InputHandler) {}
 };
-
-// Called from the port's own thread with each complete message that arrives.
-using InputHandler = std::function<void(Bytes message)>;
 
 // Closing the port (destroying it) stops the handler calls.
 class InputPort {

@@ -17,11 +17,24 @@ public:
     // message; the synthesizer takes only whole ones.
     void send(Bytes bytes) override {
         std::lock_guard lock(mutex_);
-        assembler_.feed(bytes, [this](Bytes message) { synth_->send(message); });
+        assembler_.feed(bytes, [this](Bytes message) {
+            synth_->send(message);
+            if (answer_ && message.front() == 0xF0) {
+                for (const auto& answer : synth_->answerDataRequest(message)) {
+                    answer_(answer);
+                }
+            }
+        });
+    }
+
+    void setAnswerHandler(InputHandler handler) override {
+        std::lock_guard lock(mutex_);
+        answer_ = std::move(handler);
     }
 
 private:
     std::shared_ptr<gssynth::GsSynth> synth_;
+    InputHandler answer_;
     std::mutex mutex_;
     MessageAssembler assembler_;
 };

@@ -18,6 +18,7 @@
 namespace {
 
 constexpr UINT kStopNotification = WM_USER + 100;
+constexpr UINT kInputNotification = WM_USER + 101;
 constexpr WORD kMergedTracksMode = 3;
 
 std::unique_ptr<midilib::Engine> engineInstance;
@@ -101,9 +102,11 @@ BOOL MidiLib_Ordinal39(short port, char* buffer, WORD size) {
 }
 
 BOOL MidiLib_Ordinal40(HWND window) {
-    return engine().open([window](std::uint32_t position) {
-        PostMessage(window, kStopNotification, 0, static_cast<LPARAM>(position));
-    });
+    return engine().open(
+        [window](std::uint32_t position) {
+            PostMessage(window, kStopNotification, 0, static_cast<LPARAM>(position));
+        },
+        [window] { PostMessage(window, kInputNotification, 0, 0); });
 }
 
 BOOL MidiLib_Ordinal10(void) {
@@ -169,6 +172,17 @@ BOOL MidiLib_Ordinal16(void) {
 
 LRESULT MidiLib_Ordinal31(WPARAM, LPARAM) {
     return 0;
+}
+
+WORD MidiLib_Ordinal46(BYTE* buffer, WORD size) {
+    const auto message = engine().takeReceived();
+    if (!message) {
+        return 0;
+    }
+    if (buffer != nullptr) {
+        std::memcpy(buffer, message->data(), std::min<std::size_t>(message->size(), size));
+    }
+    return static_cast<WORD>(std::min<std::size_t>(message->size(), 0xFFFF));
 }
 
 BOOL MidiLib_Ordinal34(void) {

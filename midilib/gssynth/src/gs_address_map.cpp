@@ -17,6 +17,8 @@ using Apply = void (*)(SynthState&, int block);
 // Parameters that only matter when the next note or controller arrives: stored, nothing to
 // tell FluidSynth at once.
 constexpr Apply kReadWhenPlaying = nullptr;
+// Parameters the synthesizer does not play by, kept so that a data request reads them back.
+constexpr Apply kKeptOnly = nullptr;
 
 struct AddressRow {
     Page page;
@@ -54,7 +56,14 @@ const AddressRow kAddressMap[] = {
     {Page::System, 0x04, 1, bytes({0x7F}), applyMasterVolume},
     {Page::System, 0x05, 1, bytes({0x40}), kReadWhenPlaying},
     {Page::System, 0x06, 1, bytes({0x40}), applyMasterPan},
+    {Page::System, 0x7E, 1, bytes({0x54}), kKeptOnly},
     {Page::System, 0x7F, 1, bytes({0x00}), applyReset},
+    {Page::Effects, 0x00, 16,
+     bytes({'-', ' ', 'S', 'O', 'U', 'N', 'D', ' ', 'C', 'a', 'n', 'v', 'a', 's', ' ', '-'}),
+     kKeptOnly},
+    {Page::Effects, 0x10, 16, bytes({0x02, 0x06, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02}),
+     kKeptOnly},
+    {Page::Effects, 0x20, 1, bytes({0x00}), kKeptOnly},
     {Page::Effects, 0x30, 1, bytes({0x04}), applyReverbMacro},
     {Page::Effects, 0x31, 6, bytes({0x04, 0x00, 0x40, 0x40, 0x00, 0x00}), applyReverb},
     {Page::Effects, 0x38, 1, bytes({0x02}), applyChorusMacro},
@@ -63,6 +72,7 @@ const AddressRow kAddressMap[] = {
     {Page::Part, part_at::kReceiveChannel, 1, bytes({0x00}), applyReceiveChannel},
     {Page::Part, part_at::kReceiveSwitches, 16, repeated(0x01), kReadWhenPlaying},
     {Page::Part, part_at::kMonoPoly, 1, bytes({0x01}), applyMonoPoly},
+    {Page::Part, part_at::kAssignMode, 1, bytes({0x01}), kKeptOnly},
     {Page::Part, part_at::kPartType, 1, bytes({0x00}), applyPartType},
     {Page::Part, part_at::kKeyShift, 1, bytes({0x40}), kReadWhenPlaying},
     {Page::Part, part_at::kFineTune, 2, bytes({0x08, 0x00}), applyTuning},
@@ -151,6 +161,7 @@ void loadDefaults(GsMemory& memory) {
             static_cast<std::uint8_t>(fluidChannel(block));
     }
     memory.part[0][part_at::kPartType] = 1;
+    memory.part[0][part_at::kAssignMode] = 0;
 }
 
 } // namespace

@@ -25,6 +25,7 @@ inline constexpr int kToneProgram = 0x01;
 inline constexpr int kReceiveChannel = 0x02;
 inline constexpr int kReceiveSwitches = 0x03;
 inline constexpr int kMonoPoly = 0x13;
+inline constexpr int kAssignMode = 0x14;
 inline constexpr int kPartType = 0x15;
 inline constexpr int kKeyShift = 0x16;
 inline constexpr int kFineTune = 0x17;

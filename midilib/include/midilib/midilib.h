@@ -7,6 +7,9 @@
 // Notifications posted to the window given to ordinal 40:
 //   WM_USER + 100  a song has stopped (at its end or after ordinal 27); lParam: the
 //                  position in ticks where it stopped.
+//   WM_USER + 101  received messages wait for ordinal 46: those of the input port and the
+//                  answers of the built-in synthesizer to data requests. Posted once, when
+//                  the first of them arrives; ordinal 46 takes them all.
 // The library never posts WM_USER + 108.
 //
 // Ports: the ALSA sequencer's and JACK's MIDI ports, named as the system names them, and
@@ -93,6 +96,11 @@ MIDILIB_EXPORT BOOL MidiLib_Ordinal16(void);
 
 // Takes back a WM_USER + 108 message; this library posts none, so it returns 0.
 MIDILIB_EXPORT LRESULT MidiLib_Ordinal31(WPARAM wParam, LPARAM lParam);
+
+// Takes the oldest received message waiting (F0 ... F7, or a short message): copies it,
+// cut to size bytes, and returns its whole length; 0 when none waits. Messages are kept
+// from the first open on, 1024 at most (the oldest go first).
+MIDILIB_EXPORT WORD MidiLib_Ordinal46(BYTE* buffer, WORD size);
 
 // Ends all use: stops any song (its stop notification is still posted), switches Thru
 // off and closes the ports.

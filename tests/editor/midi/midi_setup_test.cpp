@@ -78,6 +78,7 @@ TEST_F(MidiSetup, NoInputDeviceBuildsTheMenusWithThruUnavailable) {
                   {1280, "&Local\tCtrl+L", true},
                   {0, "", false},
                   {1281, "&Keyboard...", false},
+                  {1283, "&Read from Module...", false},
               }));
     EXPECT_EQ(itemsOf(GetSubMenu(frame::hMenuMain, 4)), (std::vector<MenuItem>{
                                                             {1725, "&Directories...", false},

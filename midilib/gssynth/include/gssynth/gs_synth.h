@@ -7,6 +7,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace gssynth {
 
@@ -55,6 +56,12 @@ public:
     // accepted), or a System Exclusive message from F0 to F7. Other messages are ignored.
     // Safe to call from several threads.
     void send(std::span<const std::uint8_t> message);
+
+    // The module's answer to a GS data request (RQ1, F0 41 dev 42 11, address, size,
+    // checksum, F7) for this device: data sets (DT1) of the requested bytes from the
+    // synthesizer's own GS state, none crossing a 128-byte page. Nothing for any other
+    // message, a bad checksum or addresses the module does not have.
+    std::vector<std::vector<std::uint8_t>> answerDataRequest(std::span<const std::uint8_t> message);
 
     // Renders the next frames into two buffers; for the "none" output.
     void render(float* left, float* right, int frames);

@@ -1,0 +1,32 @@
+#include "midi/midi_input.h"
+
+#include "midi/midilib_entries.h"
+
+#include <array>
+
+namespace midi {
+namespace {
+
+// Longer than any answer of a GS module to a data request.
+constexpr std::size_t kLongestMessage = 512;
+
+} // namespace
+
+void takeReceivedMessages() {
+    if (midiLib.ordinal46 == nullptr) {
+        return;
+    }
+    std::array<BYTE, kLongestMessage> buffer{};
+    for (WORD length = midiLib.ordinal46(buffer.data(), buffer.size()); length != 0;
+         length = midiLib.ordinal46(buffer.data(), buffer.size())) {
+        if (length > buffer.size()) {
+            continue; // nothing the editor listens for is this long
+        }
+        const std::span<const std::uint8_t> message(buffer.data(), length);
+        if (midiInput.reader != nullptr) {
+            midiInput.reader(message);
+        }
+    }
+}
+
+} // namespace midi

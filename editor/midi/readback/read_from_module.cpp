@@ -1,0 +1,159 @@
+#include "midi/readback/read_from_module.h"
+
+#include "frame/dialog_services.h"
+#include "frame/frame_values.h"
+#include "gs/data_request.h"
+#include "midi/midi_input.h"
+#include "midi/midi_ports.h"
+#include "midi/midi_state.h"
+#include "midi/midilib_entries.h"
+#include "midi/readback/module_patch.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/message_box.h"
+#include "platform/messages.h"
+
+#include <chrono>
+#include <thread>
+
+namespace midi {
+namespace {
+
+// Posted by the dialog to itself, so that the read runs once the dialog is up.
+constexpr UINT kStartReading = WM_USER + 1;
+
+constexpr int kReadOk = 1;
+constexpr int kReadStopped = 2;
+
+void listen(std::span<const std::uint8_t> message) {
+    const gs::DataSetAnswer answer = gs::readDataSet(message, frame::patchStore.deviceId);
+    if (answer.kind == gs::AnswerKind::BadChecksum) {
+        moduleRead.badChecksum = true;
+    } else if (answer.kind == gs::AnswerKind::DataSet) {
+        moduleRead.progress.take(answer, moduleRead.image);
+    }
+}
+
+void showBlock(HWND dialog, std::size_t index) {
+    const auto& blocks = gs::patchReadBlocks();
+    SetDlgItemText(dialog, kReadBlockLabelId, gs::describeBlock(blocks[index]).c_str());
+    const std::string count =
+        "Block " + std::to_string(index + 1) + " of " + std::to_string(blocks.size());
+    SetDlgItemText(dialog, kReadCountLabelId, count.c_str());
+}
+
+// Lets the dialog's Cancel and the library's notices through while a block is awaited.
+void dispatchWaiting() {
+    MSG message{};
+    while (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(message.wParam));
+            moduleRead.cancelled = true;
+            return;
+        }
+        TranslateMessage(&message);
+        DispatchMessage(&message);
+    }
+}
+
+// False when the block did not come whole; moduleRead.failure says why.
+bool readBlock(std::size_t index) {
+    const gs::ReadBlock& block = gs::patchReadBlocks()[index];
+    moduleRead.block = index;
+    moduleRead.progress = gs::BlockProgress(block);
+    moduleRead.badChecksum = false;
+    const auto request =
+        gs::buildDataRequest(frame::patchStore.deviceId, block.address, block.size);
+    if (!midiLib.ordinal42(request.data(), static_cast<DWORD>(request.size()))) {
+        reportMidiError();
+        return false;
+    }
+    const DWORD asked = GetTickCount();
+    for (;;) {
+        takeReceivedMessages();
+        if (moduleRead.badChecksum) {
+            moduleRead.failure = "The module's answer for " + gs::describeBlock(block) +
+                                 " has a wrong checksum. The patch is unchanged.";
+            return false;
+        }
+        if (moduleRead.progress.complete()) {
+            return true;
+        }
+        dispatchWaiting();
+        if (moduleRead.cancelled) {
+            return false;
+        }
+        // The difference stays right when the tick count wraps.
+        if (GetTickCount() - asked > kBlockAnswerTime) {
+            moduleRead.failure = "The module did not answer the request for " +
+                                 gs::describeBlock(block) +
+                                 " within a second. The patch is unchanged.";
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+int readWholePatch(HWND dialog) {
+    // Whatever came in before the first request answers none of them.
+    takeReceivedMessages();
+    midiInput.reader = listen;
+    bool whole = true;
+    for (std::size_t i = 0; whole && i < gs::patchReadBlocks().size(); ++i) {
+        showBlock(dialog, i);
+        whole = readBlock(i);
+    }
+    midiInput.reader = nullptr;
+    return whole ? kReadOk : kReadStopped;
+}
+
+} // namespace
+
+LRESULT readFromModuleCommand(HWND, UINT, WPARAM, WORD, WORD) {
+    if (midiEnabled == 0 || !openMidiPorts()) {
+        return 1;
+    }
+    moduleRead = {};
+    const int result =
+        DialogBox(frame::hInstApp, "ReadFromModule", frame::hwndMain, FPREADFROMMODULE);
+    closeMidiPorts();
+    if (result == kReadOk) {
+        takeModulePatch(moduleRead.image);
+    } else if (!moduleRead.failure.empty()) {
+        MessageBox(nullptr, moduleRead.failure.c_str(), "Zandor!",
+                   MB_ICONHAND | MB_OK | MB_TASKMODAL);
+    }
+    if (frame::hwndPage != nullptr) {
+        SetFocus(frame::hwndPage);
+    }
+    return 1;
+}
+
+extern "C" BOOL FPREADFROMMODULE(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
+    case WM_INITDIALOG:
+        moduleRead.dialog = dialog;
+        frame::placeWindow(dialog, frame::Placement::ScreenCentre);
+        frame::disablePage();
+        ShowWindow(dialog, SW_SHOW);
+        PostMessage(dialog, kStartReading, 0, 0);
+        return TRUE;
+    case kStartReading: {
+        const int result = readWholePatch(dialog);
+        frame::enablePage();
+        moduleRead.dialog = nullptr;
+        EndDialog(dialog, result);
+        return TRUE;
+    }
+    case WM_COMMAND:
+        if (wParam == IDCANCEL) {
+            moduleRead.cancelled = true;
+            return TRUE;
+        }
+        return FALSE;
+    default:
+        return FALSE;
+    }
+}
+
+} // namespace midi

@@ -1,0 +1,192 @@
+// Read from Module on the real start-up with MIDILib.DLL: a module on the JACK test server
+// answers from its memory image; the built-in synthesizer answers from its own state.
+#include "../../platform/window_access.h"
+#include "gs/byte_stream.h"
+#include "gs/patch_engine.h"
+#include "gs/value_table.h"
+#include "midi/midi_transmission.h"
+#include "midi/readback/read_from_module.h"
+#include "module_peer.h"
+#include "platform/controls.h"
+#include "setup_fixture.h"
+
+#include <QAbstractButton>
+
+namespace midi::test {
+namespace {
+
+using midilib::test::uniqueName;
+using namespace std::chrono_literals;
+
+constexpr WPARAM kReadCommand = 1283;
+
+std::vector<std::uint8_t> streamOf(gs::PatchStore& store) {
+    gs::MemoryWriter writer;
+    gs::PatchOpIo io;
+    io.writer = &writer;
+    gs::patchOp(store, gs::PatchOp::WriteCurrent, gs::kAllParams, 0, io);
+    return writer.bytes();
+}
+
+void setByte(gs::PatchStore& store, int number, int block, std::uint8_t value, int at = 0) {
+    gs::lookupParam(store, number, block).current[static_cast<std::size_t>(at)] = value;
+}
+
+// A module that holds something other than the defaults in every kind of entry.
+gs::PatchStore modulePatch() {
+    gs::PatchStore patch;
+    gs::initPatchDefaults(patch);
+    gs::PatchOpIo io;
+    gs::patchOp(patch, gs::PatchOp::ResetToDefaults, gs::kAllParams, 0, io);
+    setByte(patch, 1, 0, 0x05, 1);    // master tune
+    setByte(patch, 2, 0, 0x50);       // master volume
+    setByte(patch, 5, 0, 0x11);       // LGC controller number, alone at 40 00 7E
+    setByte(patch, 10, 0, 'R', 0);    // patch name
+    setByte(patch, 11, 0, 0x09, 4);   // voice reserve of Part 4
+    setByte(patch, 27, 0, 0x03);      // 40 01 20
+    setByte(patch, 30, 0, 0x05);      // reverb macro: Plate
+    setByte(patch, 45, 0, 0x22);      // chorus send to reverb, the last of 40 01
+    setByte(patch, 50, 15, 0x08, 0);  // Part 16's tone bank
+    setByte(patch, 52, 5, 16);        // Part 5 receives on no channel
+    setByte(patch, 74, 1, 0x50);      // Part 1 level
+    setByte(patch, 100, 3, 0x30, 11); // Part 3 scale tuning of B, the last of 40 1x
+    setByte(patch, 177, 0, 0x44);     // Part 10's last controller byte, at 40 20 5A
+    setByte(patch, 112, 9, 0x4A);     // Part 9's first controller byte
+    return patch;
+}
+
+class ReadFromModule : public MidiSetupTest {
+protected:
+    void SetUp() override {
+        MidiSetupTest::SetUp();
+        chooseLibraryPorts({module.inputName()}, module.outputName());
+        storePortNames(module.outputName(), module.inputName(), module.inputName());
+        startWithMidi(1, 1);
+        ASSERT_TRUE(boxes.empty()) << boxes.front().text;
+        module.holdPatch(image);
+        before = streamOf(frame::patchStore);
+        dataSetsBefore = module.dataSetCount();
+    }
+
+    void readModule() { SendMessage(frame::hwndMain, WM_COMMAND, kReadCommand, 0); }
+
+    ModulePeer module{uniqueName("module")};
+    gs::PatchStore image = modulePatch();
+    std::vector<std::uint8_t> before;
+    std::size_t dataSetsBefore = 0;
+};
+
+TEST_F(ReadFromModule, TheWholePatchBecomesWhatTheModuleHoldsShownAsChangedAndNotSentBack) {
+    ASSERT_NE(before, streamOf(image));
+    readModule();
+    EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+    EXPECT_EQ(streamOf(frame::patchStore), streamOf(image));
+    EXPECT_EQ(module.requestCount(), gs::patchReadBlocks().size());
+    EXPECT_TRUE(frame::patchDirty);
+    EXPECT_EQ(frame::valueTable[74], 0x50) << "the selected Part 1 is shown as read";
+    pumpMessagesUntil([] { return false; }, 100ms);
+    EXPECT_EQ(module.dataSetCount(), dataSetsBefore) << "nothing is sent back";
+}
+
+TEST_F(ReadFromModule, UnrelatedInputIsPassedOver) {
+    module.sendBeforeEachAnswer({
+        {0x90, 0x3C, 0x64},                                                 // a note
+        {0xF0, 0x41, 0x11, 0x42, 0x12, 0x40, 0x00, 0x04, 0x01, 0x3B, 0xF7}, // another device
+        {0xF0, 0x43, 0x10, 0x4C, 0x00, 0x00, 0x7E, 0x00, 0xF7},             // another maker
+        {0xF0, 0x7E, 0x7F, 0x09, 0x01, 0xF7},                               // GM System On
+    });
+    readModule();
+    EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+    EXPECT_EQ(streamOf(frame::patchStore), streamOf(image));
+}
+
+struct FailureCase {
+    const char* name;
+    bool spoil; // else the block stays silent
+    std::uint32_t block;
+    const char* text;
+};
+
+TEST_F(ReadFromModule, ABlockThatFailsIsNamedAndThePatchStaysAsItWas) {
+    const FailureCase cases[] = {
+        {"silent Part 3", false, 0x40 << 14 | 0x13 << 7,
+         "The module did not answer the request for Part 3 (40 13 00) within a second. The "
+         "patch is unchanged."},
+        {"silent last block", false, 0x40 << 14 | 0x2F << 7,
+         "The module did not answer the request for Part 16 Controllers (40 2F 00) within a "
+         "second. The patch is unchanged."},
+        {"bad checksum", true, 0x40 << 14 | 0x01 << 7,
+         "The module's answer for Patch Name, Voice Reserve, Reverb and Chorus (40 01 00) has a "
+         "wrong checksum. The patch is unchanged."},
+    };
+    for (const FailureCase& c : cases) {
+        module.clearFaults();
+        (c.spoil ? module.spoilAt(c.block) : module.silentAt(c.block));
+        boxes.clear();
+        readModule();
+        ASSERT_EQ(boxTexts(), std::vector<std::string>{c.text}) << c.name;
+        EXPECT_EQ(boxes[0].caption, "Zandor!");
+        EXPECT_EQ(streamOf(frame::patchStore), before) << c.name;
+        EXPECT_FALSE(frame::patchDirty) << c.name;
+    }
+    // The module answers again: the read takes it whole.
+    module.clearFaults();
+    boxes.clear();
+    readModule();
+    EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+    EXPECT_EQ(streamOf(frame::patchStore), streamOf(image));
+}
+
+TEST_F(ReadFromModule, CancelStopsAskingAndLeavesThePatchAsItWas) {
+    bool clicked = false;
+    std::function<void()> watch = [&] {
+        HWND dialog = FindWindow(nullptr, "Read from Module");
+        if (dialog != nullptr && module.requestCount() >= 10) {
+            auto* cancel = qobject_cast<QAbstractButton*>(widgetOf(GetDlgItem(dialog, IDCANCEL)));
+            ASSERT_NE(cancel, nullptr);
+            cancel->click();
+            clicked = true;
+            return;
+        }
+        QTimer::singleShot(2, watch);
+    };
+    QTimer::singleShot(0, watch);
+    readModule();
+    ASSERT_TRUE(clicked);
+    const std::size_t asked = module.requestCount();
+    EXPECT_LT(asked, gs::patchReadBlocks().size());
+    pumpMessagesUntil([] { return false; }, 100ms);
+    EXPECT_EQ(module.requestCount(), asked) << "no request after the Cancel";
+    EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+    EXPECT_EQ(streamOf(frame::patchStore), before);
+    EXPECT_FALSE(frame::patchDirty);
+    EXPECT_EQ(FindWindow(nullptr, "Read from Module"), nullptr);
+}
+
+// The built-in synthesizer holds what the editor sent it, and answers from that.
+class ReadFromSynth : public MidiSetupTest {
+protected:
+    ScopedEnvironment audio{"ZANDOR_SYNTH_AUDIO", "none"};
+};
+
+TEST_F(ReadFromSynth, TheSynthesizerAnswersFromItsOwnState) {
+    chooseLibraryPorts({"Built-in GS Synth"});
+    storePortNames("", "Built-in GS Synth", "Built-in GS Synth");
+    startWithMidi(1, 1);
+    ASSERT_TRUE(boxes.empty()) << boxes.front().text;
+    const std::vector<std::uint8_t> sent = streamOf(frame::patchStore);
+    // The synthesizer is told of a reverb macro the editor does not know of...
+    const BYTE hall2[] = {0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x01, 0x30, 0x04, 0x0B, 0xF7};
+    midiSendBuffer(hall2, sizeof hall2, true, std::chrono::milliseconds(0));
+    // ... and the editor holds a volume the synthesizer was never sent.
+    setByte(frame::patchStore, 2, 0, 0x10);
+    SendMessage(frame::hwndMain, WM_COMMAND, kReadCommand, 0);
+    EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+    EXPECT_EQ(gs::lookupParam(frame::patchStore, 30, 0).current[0], 0x04);
+    setByte(frame::patchStore, 30, 0, gs::lookupParam(frame::patchStore, 30, 0).defaults[0]);
+    EXPECT_EQ(streamOf(frame::patchStore), sent);
+    EXPECT_TRUE(frame::patchDirty);
+}
+
+} // namespace
+} // namespace midi::test
