@@ -1,5 +1,6 @@
 #include "midi/midi_input.h"
 
+#include "midi/midi_state.h"
 #include "midi/midilib_entries.h"
 
 #include <array>
@@ -13,7 +14,7 @@ constexpr std::size_t kLongestMessage = 512;
 } // namespace
 
 void takeReceivedMessages() {
-    if (midiLib.ordinal46 == nullptr) {
+    if (midiEnabled == 0 || midiLib.ordinal46 == nullptr) {
         return;
     }
     std::array<BYTE, kLongestMessage> buffer{};

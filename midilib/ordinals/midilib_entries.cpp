@@ -175,7 +175,11 @@ LRESULT MidiLib_Ordinal31(WPARAM, LPARAM) {
 }
 
 WORD MidiLib_Ordinal46(BYTE* buffer, WORD size) {
-    const auto message = engine().takeReceived();
+    // A notice that arrives after ordinal 34 finds nothing: the ports are not made again.
+    if (!engineInstance) {
+        return 0;
+    }
+    const auto message = engineInstance->takeReceived();
     if (!message) {
         return 0;
     }

@@ -3,6 +3,7 @@
 #include "gs/data_request.h"
 #include "gs/param_numbers.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace midi::test {
@@ -64,6 +65,11 @@ void ModulePeer::clearFaults() {
     spoiled_.clear();
 }
 
+void ModulePeer::paceAsCable() {
+    std::lock_guard lock(mutex_);
+    cable_ = true;
+}
+
 void ModulePeer::sendBeforeEachAnswer(std::vector<std::vector<std::uint8_t>> messages) {
     std::lock_guard lock(mutex_);
     noise_ = std::move(messages);
@@ -89,6 +95,20 @@ void ModulePeer::run() {
         {
             std::lock_guard lock(mutex_);
             for (int i = 0; i < kPiecesPerCycle && !pending_.empty(); ++i) {
+                if (cable_) {
+                    // A piece arrives whole once its last byte is off the cable.
+                    const auto now = std::chrono::steady_clock::now();
+                    if (!frontArrives_) {
+                        const auto wire = std::chrono::microseconds(320) *
+                                          static_cast<long>(pending_.front().size());
+                        frontArrives_ = std::max(wireFree_, now) + wire;
+                        wireFree_ = *frontArrives_;
+                    }
+                    if (*frontArrives_ > now) {
+                        break;
+                    }
+                    frontArrives_.reset();
+                }
                 peer_.send(std::move(pending_.front()));
                 pending_.pop_front();
             }

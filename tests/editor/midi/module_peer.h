@@ -7,10 +7,12 @@
 #include "jack_peer.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 #include <vector>
@@ -31,6 +33,8 @@ public:
     void spoilAt(std::uint32_t requestAddress);
     void clearFaults();
     // Sent before each answer: input the reader must pass over.
+    // Answers leave no faster than a 31250-baud cable carries them (320 us a byte).
+    void paceAsCable();
     void sendBeforeEachAnswer(std::vector<std::vector<std::uint8_t>> messages);
     std::size_t requestCount();
     // Data sets that came in: the editor sends none while it reads.
@@ -48,6 +52,9 @@ private:
     std::vector<std::vector<std::uint8_t>> noise_;
     // Given to JACK a few at a time, as its buffer of a cycle holds no more.
     std::deque<std::vector<std::uint8_t>> pending_;
+    bool cable_ = false;
+    std::chrono::steady_clock::time_point wireFree_{};
+    std::optional<std::chrono::steady_clock::time_point> frontArrives_;
     std::size_t requests_ = 0;
     std::size_t dataSets_ = 0;
     std::atomic<bool> stop_ = false;
