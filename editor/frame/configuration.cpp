@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* kProgramFile = "KZQMIDI.INI";
 constexpr const char* kProgramSection = "Zandor!";
-constexpr const char* kLibraryFile = "WinJammr.INI";
+constexpr const char* kLibraryFile = "MIDILib.INI";
 constexpr const char* kLibrarySection = "MIDI Lib";
 constexpr UINT kCannotWriteIni = 1024;
 

@@ -1,5 +1,5 @@
 // The two INI files: KZQMIDI.INI, section "Zandor!", holds the port names and the file
-// directories; WinJammr.INI, section "MIDI Lib", holds the MIDI library's configuration.
+// directories; MIDILib.INI, section "MIDI Lib", holds the MIDI library's configuration.
 // Nothing else reads or writes them.
 #pragma once
 

@@ -33,7 +33,7 @@ inline WORD curPageCmd = 0;
 inline bool patchDirty = false;
 inline std::string szCurPatchFile = "UNTITLED";
 
-// The configuration of KZQMIDI.INI and WinJammr.INI, as read at start-up.
+// The configuration of KZQMIDI.INI and MIDILib.INI, as read at start-up.
 inline std::string szPortInThru;
 inline std::string szPortOutSysEx;
 inline std::string szPortOutThru;

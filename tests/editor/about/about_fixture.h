@@ -45,8 +45,8 @@ protected:
 
     // The ports as the MIDI set-up chooses them when the capture port was saved as output 1.
     void useCapturePort() {
-        WritePrivateProfileString("MIDI Lib", "Ports", "D0,65535", "WinJammr.INI");
-        WritePrivateProfileString("MIDI Lib", "Out1", "Capture to File", "WinJammr.INI");
+        WritePrivateProfileString("MIDI Lib", "Ports", "D0,65535", "MIDILib.INI");
+        WritePrivateProfileString("MIDI Lib", "Out1", "Capture to File", "MIDILib.INI");
         ASSERT_TRUE(midi::midiLib.ordinal4("D0,65535"));
         midi::outPortCount = 1;
         midi::midiEnabled = midi::outPortCount;

@@ -104,7 +104,7 @@ TEST_F(MidiPortsCommand, CancelOnTheOverviewShowsNothingElseAndChangesNothing) {
     chooseLibraryPorts({kCapturePort});
     startWithMidi(1, 1);
     const std::string programFile = fileText(windowsFolder.file("KZQMIDI.INI"));
-    const std::string libraryFile = fileText(windowsFolder.file("WinJammr.INI"));
+    const std::string libraryFile = fileText(windowsFolder.file("MIDILib.INI"));
     ASSERT_NE(frame::hwndPage, nullptr);
     bool pageEnabledDuring = true;
     bool setupDoneDuring = true;
@@ -120,7 +120,7 @@ TEST_F(MidiPortsCommand, CancelOnTheOverviewShowsNothingElseAndChangesNothing) {
     EXPECT_TRUE(midiSetupDone);
     EXPECT_FALSE(thruOn);
     EXPECT_EQ(fileText(windowsFolder.file("KZQMIDI.INI")), programFile);
-    EXPECT_EQ(fileText(windowsFolder.file("WinJammr.INI")), libraryFile);
+    EXPECT_EQ(fileText(windowsFolder.file("MIDILib.INI")), libraryFile);
     EXPECT_TRUE(boxes.empty());
 }
 
