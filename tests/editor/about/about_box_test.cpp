@@ -34,9 +34,11 @@ TEST_F(AboutTest, WithoutMidiTheButtonIsReadyAtOnceAndThePageIsDisabledMeanwhile
         EXPECT_TRUE(buttonEnabled(box));
         EXPECT_FALSE(IsWindowEnabled(frame::hwndPage));
         EXPECT_FALSE(midi::playing);
-        char caption[20] = {};
+        char caption[40] = {};
         GetWindowText(box, caption, sizeof caption);
         EXPECT_STREQ(caption, "About");
+        GetDlgItemText(box, resources::kAboutDescriptionId, caption, sizeof caption);
+        EXPECT_STREQ(caption, "GS Editor/Librarian for Linux");
         EXPECT_FALSE(widgetOf(box)->windowFlags().testFlag(Qt::WindowCloseButtonHint))
             << "no system menu, so no Close";
         // Placed before it is shown, when its frame is not yet part of its size.
