@@ -2,8 +2,10 @@
 
 #include "command_dispatch.h"
 #include "ctl3d_entries.h"
-#include "frame_values.h"
+#include "frame/frame_state.h"
+#include "frame/patch_state.h"
 #include "kzqmidi/toolbar.h"
+#include "midi/midi_state.h"
 #include "midi/midilib_entries.h"
 #include "midi/port_list.h"
 #include "midi/port_state.h"
@@ -27,23 +29,24 @@ using MessageHandler = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
 // The library is shared with other programs: a configuration changed there reaches this
 // program when it is activated again.
 LRESULT activateApp(HWND, UINT, WPARAM wParam, LPARAM) {
-    if (wParam == 0 || !midi::midiSetupDone) {
+    if (wParam == 0 || !midi::midiState().midiSetupDone) {
         return 1;
     }
     if (player::midiStatusCheck() != 0) {
         midi::refreshThruState();
     } else {
-        midi::midiSetupDone = false;
+        midi::midiState().midiSetupDone = false;
         midi::refreshPortList();
-        midi::midiSetupDone = true;
+        midi::midiState().midiSetupDone = true;
     }
     return 1;
 }
 
 LRESULT initMenu(HWND, UINT, WPARAM, LPARAM) {
-    EnableMenuItem(hMenuMain, 1227, MF_BYCOMMAND | (patchDirty ? MF_ENABLED : MF_GRAYED));
-    if (midi::midiMenuBuilt) {
-        player::updateMidiMenu(hMenuMain);
+    EnableMenuItem(frameState().hMenuMain, 1227,
+                   MF_BYCOMMAND | (patchState().patchDirty ? MF_ENABLED : MF_GRAYED));
+    if (midi::midiState().midiMenuBuilt) {
+        player::updateMidiMenu(frameState().hMenuMain);
     }
     return 1;
 }
@@ -59,7 +62,7 @@ LRESULT sysColorChange(HWND, UINT, WPARAM, LPARAM) {
 
 LRESULT sysCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (wParam == SC_CLOSE) {
-        SendMessage(hwndMain, WM_COMMAND, kExitCommand, 0);
+        SendMessage(frameState().hwndMain, WM_COMMAND, kExitCommand, 0);
         return 1;
     }
     return DefDlgProc(window, message, wParam, lParam);
@@ -117,8 +120,8 @@ constexpr int kPicturesPerStrip = 9;
 
 bool addToolBarPictures() {
     for (int strip : kPictureStrips) {
-        const ToolBitmapSource source{hResLib, strip, nullptr, 0};
-        if (SendMessage(hwndToolBar, TOOLBAR_ADDBITMAP, kPicturesPerStrip,
+        const ToolBitmapSource source{frameState().hResLib, strip, nullptr, 0};
+        if (SendMessage(frameState().hwndToolBar, TOOLBAR_ADDBITMAP, kPicturesPerStrip,
                         reinterpret_cast<LPARAM>(&source)) == -1) {
             return false;
         }
@@ -134,8 +137,8 @@ bool registerMainWindowClass() {
     windowClass.lpfnWndProc = FRAMEWNDPROC;
     windowClass.cbClsExtra = 0;
     windowClass.cbWndExtra = DLGWINDOWEXTRA;
-    windowClass.hInstance = hInstApp;
-    windowClass.hIcon = LoadIcon(hInstApp, "SCIcon");
+    windowClass.hInstance = frameState().hInstApp;
+    windowClass.hIcon = LoadIcon(frameState().hInstApp, "SCIcon");
     windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
     windowClass.hbrBackground = SystemColourBrush(COLOR_HIGHLIGHT);
     windowClass.lpszMenuName = nullptr;
@@ -144,24 +147,24 @@ bool registerMainWindowClass() {
 }
 
 bool createMainWindow() {
-    hwndMain = CreateDialog(hInstApp, "DlgMain", nullptr, nullptr);
-    if (hwndMain == nullptr) {
+    frameState().hwndMain = CreateDialog(frameState().hInstApp, "DlgMain", nullptr, nullptr);
+    if (frameState().hwndMain == nullptr) {
         return false;
     }
-    ctl3d.subclassDlg(hwndMain, CTL3D_ALL);
+    ctl3d.subclassDlg(frameState().hwndMain, CTL3D_ALL);
     RECT rect{};
-    GetWindowRect(hwndMain, &rect);
-    mainWindowBottom = rect.bottom;
-    hwndToolBar = GetDlgItem(hwndMain, resources::kToolBarId);
-    if (hwndToolBar == nullptr || !addToolBarPictures()) {
+    GetWindowRect(frameState().hwndMain, &rect);
+    frameState().mainWindowBottom = rect.bottom;
+    frameState().hwndToolBar = GetDlgItem(frameState().hwndMain, resources::kToolBarId);
+    if (frameState().hwndToolBar == nullptr || !addToolBarPictures()) {
         return false;
     }
-    SendMessage(hwndToolBar, TOOLBAR_ADDBUTTONS, std::size(kToolButtons),
+    SendMessage(frameState().hwndToolBar, TOOLBAR_ADDBUTTONS, std::size(kToolButtons),
                 reinterpret_cast<LPARAM>(kToolButtons));
-    curPartBlock = 1;
-    CheckRadioButton(hwndMain, resources::kFirstPartButtonId, resources::kLastPartButtonId,
-                     resources::kFirstPartButtonId);
-    gs::loadValueTable(patchStore, valueTable, curPartBlock);
+    patchState().curPartBlock = 1;
+    CheckRadioButton(frameState().hwndMain, resources::kFirstPartButtonId,
+                     resources::kLastPartButtonId, resources::kFirstPartButtonId);
+    gs::loadValueTable(patchState().patchStore, patchState().valueTable, patchState().curPartBlock);
     return true;
 }
 

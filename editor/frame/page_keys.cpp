@@ -1,6 +1,6 @@
 #include "page_keys.h"
 
-#include "frame_values.h"
+#include "frame/frame_state.h"
 #include "platform/keyboard.h"
 
 namespace frame {
@@ -24,7 +24,7 @@ bool pageKeyHook(const MSG& message) {
     }
     for (const PageKey& row : kPageKeys) {
         if (LOBYTE(static_cast<WORD>(VkKeyScan(row.key))) == message.wParam) {
-            SendMessage(hwndMain, WM_COMMAND, row.command, 0);
+            SendMessage(frameState().hwndMain, WM_COMMAND, row.command, 0);
             return true;
         }
     }

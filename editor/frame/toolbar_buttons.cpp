@@ -1,6 +1,6 @@
 #include "toolbar_buttons.h"
 
-#include "frame_values.h"
+#include "frame/frame_state.h"
 #include "kzqmidi/toolbar.h"
 #include "platform/messages.h"
 
@@ -11,11 +11,11 @@ constexpr WORD kRewind = 1278;
 constexpr WORD kThru = 1279;
 
 void setToolButtonEnabled(WORD command, bool enabled) {
-    SendMessage(hwndToolBar, TOOLBAR_ENABLEBUTTON, command, enabled ? 1 : 0);
+    SendMessage(frameState().hwndToolBar, TOOLBAR_ENABLEBUTTON, command, enabled ? 1 : 0);
 }
 
 void setToolButtonChecked(WORD command, bool checked) {
-    SendMessage(hwndToolBar, TOOLBAR_CHECKBUTTON, command, checked ? 1 : 0);
+    SendMessage(frameState().hwndToolBar, TOOLBAR_CHECKBUTTON, command, checked ? 1 : 0);
 }
 
 void setTransportButtonsEnabled(bool enabled) {

@@ -1,7 +1,7 @@
 #include "midi/midi_setup.h"
 
 #include "frame/configuration.h"
-#include "frame/frame_values.h"
+#include "frame/frame_state.h"
 #include "frame/toolbar_buttons.h"
 #include "midi/midi_ports.h"
 #include "midi/midi_state.h"
@@ -67,23 +67,23 @@ HMENU popupHolding(HMENU bar, UINT command) {
 void buildMidiMenus() {
     HMENU midiPopup = CreatePopupMenu();
     appendItems(midiPopup, kMidiPopupItems);
-    ModifyMenu(frame::hMenuMain, kMidiMenuCommand, MF_BYCOMMAND | MF_POPUP,
+    ModifyMenu(frame::frameState().hMenuMain, kMidiMenuCommand, MF_BYCOMMAND | MF_POPUP,
                reinterpret_cast<std::uintptr_t>(midiPopup), "&MIDI");
-    if (HMENU setupPopup = popupHolding(frame::hMenuMain, kDirectoriesCommand)) {
+    if (HMENU setupPopup = popupHolding(frame::frameState().hMenuMain, kDirectoriesCommand)) {
         appendItems(setupPopup, kSetupPopupItems);
     }
-    DrawMenuBar(frame::hwndMain);
-    midiMenuBuilt = true;
+    DrawMenuBar(frame::frameState().hwndMain);
+    midiState().midiMenuBuilt = true;
 }
 
 } // namespace
 
 UINT setupMidi() {
-    midiSetupDone = false;
-    midiEnabled = 1;
-    thruAvailable = true;
+    midiState().midiSetupDone = false;
+    midiState().midiEnabled = 1;
+    midiState().thruAvailable = true;
     MidiLibInfo info;
-    midiLibVersion = readMidiLibInfo(info);
+    midiState().midiLibVersion = readMidiLibInfo(info);
     if (midiOutGetNumDevs() == 0) {
         disableMidi();
         return kNoOutputDevices;
@@ -93,27 +93,27 @@ UINT setupMidi() {
         return kIncompatibleMidiLib;
     }
     frame::setTransportButtonsEnabled(false);
-    lastAppliedConfig = "Not Configured";
+    midiState().lastAppliedConfig = "Not Configured";
     UINT result = 0;
     if (midiInGetNumDevs() == 0) {
-        thruAvailable = false;
+        midiState().thruAvailable = false;
         result = kNoInputDevices;
     }
     buildMidiMenus();
     frame::readMidiLibConfig();
-    if (!midiLib.ordinal4(frame::szMidiLibConfig.c_str())) {
+    if (!midiLib.ordinal4(frame::frameState().szMidiLibConfig.c_str())) {
         reportMidiError();
     }
     refreshPortList();
-    midiSetupDone = true;
+    midiState().midiSetupDone = true;
     return result;
 }
 
 void disableMidi() {
-    midiEnabled = 0;
-    thruAvailable = false;
-    EnableMenuItem(frame::hMenuMain, kMidiMenuCommand, MF_BYCOMMAND | MF_GRAYED);
-    DrawMenuBar(frame::hwndMain);
+    midiState().midiEnabled = 0;
+    midiState().thruAvailable = false;
+    EnableMenuItem(frame::frameState().hMenuMain, kMidiMenuCommand, MF_BYCOMMAND | MF_GRAYED);
+    DrawMenuBar(frame::frameState().hwndMain);
     frame::disableMidiButtons();
 }
 

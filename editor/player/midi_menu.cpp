@@ -3,7 +3,7 @@
 #include "midi/midi_state.h"
 #include "midi/port_state.h"
 #include "player/playback.h"
-#include "player/song_state.h"
+#include "player/player_state.h"
 
 namespace player {
 namespace {
@@ -27,14 +27,16 @@ void enable(HMENU menu, UINT command, bool enabled) {
 void updateMidiMenu(HMENU menu) {
     const WORD status = midiStatusCheck();
     CheckMenuItem(menu, kThru,
-                  MF_BYCOMMAND | (midi::thruOn && midi::thruAvailable ? MF_CHECKED : MF_UNCHECKED));
-    enable(menu, kThru, midi::thruAvailable && status == 0);
+                  MF_BYCOMMAND |
+                      (midi::midiState().thruOn && midi::midiState().thruAvailable ? MF_CHECKED
+                                                                                   : MF_UNCHECKED));
+    enable(menu, kThru, midi::midiState().thruAvailable && status == 0);
     enable(menu, kMidiPorts, status != kStatusSongPlaying);
-    if (midi::midiEnabled != 0 && status == 0) {
+    if (midi::midiState().midiEnabled != 0 && status == 0) {
         enable(menu, kLoadMidiFile, true);
-        if (songLoaded) {
+        if (playerState().songLoaded) {
             ModifyMenu(menu, kPlayPause, MF_BYCOMMAND | MF_STRING, kPlayPause,
-                       midi::playing ? "&Pause\tCtrl+P" : "&Play\tCtrl+P");
+                       midi::midiState().playing ? "&Pause\tCtrl+P" : "&Play\tCtrl+P");
             enable(menu, kPlayPause, true);
             enable(menu, kRewind, true);
         } else {

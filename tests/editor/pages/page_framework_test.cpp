@@ -1,4 +1,6 @@
 // The common page framework, driven through the real controls of the real page templates.
+#include "frame/frame_state.h"
+#include "frame/patch_state.h"
 #include "gs/tone_list.h"
 #include "page_fixture.h"
 #include "pages/page_framework.h"
@@ -14,8 +16,8 @@ namespace {
 class PageFrameworkTest : public PageTest {
 protected:
     void setValue(int number, int value) {
-        frame::valueTable[number] = static_cast<std::int16_t>(value);
-        pages::refreshPage(frame::hwndPage);
+        frame::patchState().valueTable[number] = static_cast<std::int16_t>(value);
+        pages::refreshPage(frame::frameState().hwndPage);
     }
     void press(int number, Qt::Key key) { QTest::keyClick(widget(gs::controlId(number)), key); }
 };
@@ -50,10 +52,10 @@ TEST_F(PageFrameworkTest, ScrollCodesStepClampAndAlwaysSend) {
         press(c.number, c.key);
         ASSERT_EQ(sentBytes(), std::vector<Bytes>{c.message});
         EXPECT_TRUE(transmission.sent[0].edited);
-        EXPECT_EQ(frame::valueTable[c.number], c.shown);
+        EXPECT_EQ(frame::patchState().valueTable[c.number], c.shown);
         EXPECT_EQ(textOf(gs::valueLabelId(c.number)), std::to_string(c.shown));
         EXPECT_EQ(GetScrollPos(control(gs::controlId(c.number)), SB_CTL), c.shown);
-        EXPECT_TRUE(frame::patchDirty);
+        EXPECT_TRUE(frame::patchState().patchDirty);
     }
 }
 
@@ -63,8 +65,8 @@ TEST_F(PageFrameworkTest, TrackingTopBottomAndEndOfScrollChangeNothing) {
         press(2, key);
     }
     EXPECT_TRUE(transmission.sent.empty());
-    EXPECT_EQ(frame::valueTable[2], 127);
-    EXPECT_FALSE(frame::patchDirty);
+    EXPECT_EQ(frame::patchState().valueTable[2], 127);
+    EXPECT_FALSE(frame::patchState().patchDirty);
 }
 
 TEST_F(PageFrameworkTest, HorizontalBarsShowTheirRangeAndValue) {
@@ -113,10 +115,10 @@ TEST_F(PageFrameworkTest, ReleasedThumbSetsTheValue) {
     open(pages::kCmdModBend);
     const int number = 113; // MOD TVF cutoff, 0 to 127
     HWND bar = control(gs::controlId(number));
-    SendMessage(frame::hwndPage, WM_VSCROLL, SB_THUMBTRACK,
+    SendMessage(frame::frameState().hwndPage, WM_VSCROLL, SB_THUMBTRACK,
                 MAKELPARAM(static_cast<WORD>(-90), gs::controlId(number)));
     EXPECT_TRUE(transmission.sent.empty()) << "dragging sends nothing until release";
-    SendMessage(frame::hwndPage, WM_VSCROLL, SB_THUMBPOSITION,
+    SendMessage(frame::frameState().hwndPage, WM_VSCROLL, SB_THUMBPOSITION,
                 MAKELPARAM(static_cast<WORD>(-90), gs::controlId(number)));
     EXPECT_EQ(sentBytes(), std::vector<Bytes>{dataSet({0x40, 0x21, 0x01}, {90})});
     EXPECT_EQ(GetScrollPos(bar, SB_CTL), -90);
@@ -124,48 +126,53 @@ TEST_F(PageFrameworkTest, ReleasedThumbSetsTheValue) {
 }
 
 void makeRhythmPart(int block, int map) {
-    gs::loadValueTable(frame::patchStore, frame::valueTable, block);
-    frame::valueTable[gs::kParamPartType] = static_cast<std::int16_t>(map);
-    gs::encodeValue(frame::patchStore, frame::valueTable, gs::kParamPartType, block, "");
+    gs::loadValueTable(frame::patchState().patchStore, frame::patchState().valueTable, block);
+    frame::patchState().valueTable[gs::kParamPartType] = static_cast<std::int16_t>(map);
+    gs::encodeValue(frame::patchState().patchStore, frame::patchState().valueTable,
+                    gs::kParamPartType, block, "");
 }
 
 TEST_F(PageFrameworkTest, AKitOnRhythmMapOneGoesToEveryMapOnePartAndNoMapTwoPart) {
     makeRhythmPart(3, 1);
     makeRhythmPart(5, 2);
-    frame::curPartBlock = 0;
-    gs::loadValueTable(frame::patchStore, frame::valueTable, 0);
+    frame::patchState().curPartBlock = 0;
+    gs::loadValueTable(frame::patchState().patchStore, frame::patchState().valueTable, 0);
     open(pages::kCmdBasic1);
     const int list = gs::controlId(gs::kParamToneNumber);
-    ASSERT_EQ(SendDlgItemMessage(frame::hwndPage, list, CB_GETCOUNT, 0, 0), gs::kKitCount);
+    ASSERT_EQ(SendDlgItemMessage(frame::frameState().hwndPage, list, CB_GETCOUNT, 0, 0),
+              gs::kKitCount);
     QTest::keyClick(widget(list), Qt::Key_Down); // "000-009  Room Set"
     const Bytes roomSetPart10 = dataSet({0x40, 0x10, 0x00}, {0x00, 0x08});
     const Bytes roomSetPart3 = dataSet({0x40, 0x13, 0x00}, {0x00, 0x08});
     EXPECT_EQ(sentBytes(), (std::vector<Bytes>{roomSetPart10, roomSetPart10, roomSetPart3}));
-    gs::loadValueTable(frame::patchStore, frame::valueTable, 5);
-    EXPECT_EQ(frame::valueTable[gs::kParamToneNumber], 0) << "the map-2 Part keeps its kit";
-    gs::loadValueTable(frame::patchStore, frame::valueTable, 3);
-    EXPECT_EQ(frame::valueTable[gs::kParamToneNumber], 1);
+    gs::loadValueTable(frame::patchState().patchStore, frame::patchState().valueTable, 5);
+    EXPECT_EQ(frame::patchState().valueTable[gs::kParamToneNumber], 0)
+        << "the map-2 Part keeps its kit";
+    gs::loadValueTable(frame::patchState().patchStore, frame::patchState().valueTable, 3);
+    EXPECT_EQ(frame::patchState().valueTable[gs::kParamToneNumber], 1);
 }
 
 TEST_F(PageFrameworkTest, AKitChoiceSendsBankZeroAndTheKitsProgram) {
-    frame::curPartBlock = 0;
-    gs::loadValueTable(frame::patchStore, frame::valueTable, 0);
+    frame::patchState().curPartBlock = 0;
+    gs::loadValueTable(frame::patchState().patchStore, frame::patchState().valueTable, 0);
     open(pages::kCmdBasic2);
     QTest::keyClick(widget(gs::controlId(gs::kParamToneNumber)), Qt::Key_End);
     ASSERT_FALSE(transmission.sent.empty());
     EXPECT_EQ(sentBytes().front(), dataSet({0x40, 0x10, 0x00}, {0x00, 0x7F}));
-    EXPECT_EQ(frame::valueTable[gs::kParamToneNumber], 9);
-    EXPECT_EQ(frame::curPartBlock, 0);
+    EXPECT_EQ(frame::patchState().valueTable[gs::kParamToneNumber], 9);
+    EXPECT_EQ(frame::patchState().curPartBlock, 0);
 }
 
 TEST_F(PageFrameworkTest, ToneListShowsTheInstrumentsAndSendsBankAndProgram) {
     open(pages::kCmdBasic1);
     const int list = gs::controlId(gs::kParamToneNumber);
-    ASSERT_EQ(SendDlgItemMessage(frame::hwndPage, list, CB_GETCOUNT, 0, 0), gs::kToneCount);
+    ASSERT_EQ(SendDlgItemMessage(frame::frameState().hwndPage, list, CB_GETCOUNT, 0, 0),
+              gs::kToneCount);
     char text[64] = {};
-    SendDlgItemMessage(frame::hwndPage, list, CB_GETLBTEXT, 136, reinterpret_cast<LPARAM>(text));
+    SendDlgItemMessage(frame::frameState().hwndPage, list, CB_GETLBTEXT, 136,
+                       reinterpret_cast<LPARAM>(text));
     EXPECT_STREQ(text, "002-121  String Slap");
-    SendDlgItemMessage(frame::hwndPage, list, CB_SETCURSEL, 135, 0);
+    SendDlgItemMessage(frame::frameState().hwndPage, list, CB_SETCURSEL, 135, 0);
     QTest::keyClick(widget(list), Qt::Key_Down);
     EXPECT_EQ(sentBytes(), std::vector<Bytes>{dataSet({0x40, 0x11, 0x00}, {0x02, 0x78})});
 }
@@ -173,12 +180,12 @@ TEST_F(PageFrameworkTest, ToneListShowsTheInstrumentsAndSendsBankAndProgram) {
 TEST_F(PageFrameworkTest, OtherListsCarryTheirTextsAndSendThePosition) {
     open(pages::kCmdBasic2);
     const int channel = gs::controlId(gs::kParamReceiveChannel);
-    EXPECT_EQ(SendDlgItemMessage(frame::hwndPage, channel, CB_GETCOUNT, 0, 0), 17);
-    EXPECT_EQ(SendDlgItemMessage(frame::hwndPage, channel, CB_GETCURSEL, 0, 0), 0);
+    EXPECT_EQ(SendDlgItemMessage(frame::frameState().hwndPage, channel, CB_GETCOUNT, 0, 0), 17);
+    EXPECT_EQ(SendDlgItemMessage(frame::frameState().hwndPage, channel, CB_GETCURSEL, 0, 0), 0);
     QTest::keyClick(widget(gs::controlId(gs::kParamAssignMode)), Qt::Key_Down);
     EXPECT_EQ(sentBytes(), std::vector<Bytes>{dataSet({0x40, 0x11, 0x14}, {0x02})});
     char text[64] = {};
-    SendDlgItemMessage(frame::hwndPage, gs::controlId(69), CB_GETLBTEXT, 1,
+    SendDlgItemMessage(frame::frameState().hwndPage, gs::controlId(69), CB_GETLBTEXT, 1,
                        reinterpret_cast<LPARAM>(text));
     EXPECT_STREQ(text, " Poly ");
 }
@@ -199,39 +206,44 @@ TEST_F(PageFrameworkTest, PartStepsArriveAsPartButtonCommands) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.block);
         mainCommands.clear();
-        frame::curPartBlock = c.block;
+        frame::patchState().curPartBlock = c.block;
         c.next ? pages::nextPart() : pages::previousPart();
         EXPECT_EQ(mainCommands, std::vector<WPARAM>{c.command});
-        EXPECT_EQ(frame::curPartBlock, c.block) << "the main window switches the Part";
+        EXPECT_EQ(frame::patchState().curPartBlock, c.block) << "the main window switches the Part";
     }
 }
 
 TEST_F(PageFrameworkTest, OpeningAnotherPageMovesTheCheckMarkAndKeepsThePart) {
-    frame::curPartBlock = 4;
-    gs::loadValueTable(frame::patchStore, frame::valueTable, 4);
+    frame::patchState().curPartBlock = 4;
+    gs::loadValueTable(frame::patchState().patchStore, frame::patchState().valueTable, 4);
     open(pages::kCmdBasic1);
-    HWND basic1 = frame::hwndPage;
-    EXPECT_TRUE(GetMenuState(frame::hMenuMain, pages::kCmdBasic1, MF_BYCOMMAND) & MF_CHECKED);
+    HWND basic1 = frame::frameState().hwndPage;
+    EXPECT_TRUE(GetMenuState(frame::frameState().hMenuMain, pages::kCmdBasic1, MF_BYCOMMAND) &
+                MF_CHECKED);
     open(pages::kCmdMaster);
     EXPECT_FALSE(IsWindow(basic1));
-    EXPECT_FALSE(GetMenuState(frame::hMenuMain, pages::kCmdBasic1, MF_BYCOMMAND) & MF_CHECKED);
-    EXPECT_TRUE(GetMenuState(frame::hMenuMain, pages::kCmdMaster, MF_BYCOMMAND) & MF_CHECKED);
-    EXPECT_EQ(frame::curPageCmd, pages::kCmdMaster);
-    EXPECT_EQ(frame::curPartBlock, 4);
-    EXPECT_TRUE(IsWindowVisible(frame::hwndPage));
+    EXPECT_FALSE(GetMenuState(frame::frameState().hMenuMain, pages::kCmdBasic1, MF_BYCOMMAND) &
+                 MF_CHECKED);
+    EXPECT_TRUE(GetMenuState(frame::frameState().hMenuMain, pages::kCmdMaster, MF_BYCOMMAND) &
+                MF_CHECKED);
+    EXPECT_EQ(frame::frameState().curPageCmd, pages::kCmdMaster);
+    EXPECT_EQ(frame::patchState().curPartBlock, 4);
+    EXPECT_TRUE(IsWindowVisible(frame::frameState().hwndPage));
     char caption[64] = {};
-    GetWindowText(frame::hwndPage, caption, sizeof caption);
+    GetWindowText(frame::frameState().hwndPage, caption, sizeof caption);
     EXPECT_STREQ(caption, "Master Settings");
 }
 
 TEST_F(PageFrameworkTest, RefreshShowsAnotherPartAndFollowsItsKind) {
     open(pages::kCmdBasic1);
     const int list = gs::controlId(gs::kParamToneNumber);
-    frame::curPartBlock = 0;
-    gs::loadValueTable(frame::patchStore, frame::valueTable, 0);
-    pages::refreshPage(frame::hwndPage);
-    EXPECT_EQ(SendDlgItemMessage(frame::hwndPage, list, CB_GETCOUNT, 0, 0), gs::kKitCount);
-    EXPECT_EQ(SendDlgItemMessage(frame::hwndPage, gs::controlId(52), CB_GETCURSEL, 0, 0), 9);
+    frame::patchState().curPartBlock = 0;
+    gs::loadValueTable(frame::patchState().patchStore, frame::patchState().valueTable, 0);
+    pages::refreshPage(frame::frameState().hwndPage);
+    EXPECT_EQ(SendDlgItemMessage(frame::frameState().hwndPage, list, CB_GETCOUNT, 0, 0),
+              gs::kKitCount);
+    EXPECT_EQ(
+        SendDlgItemMessage(frame::frameState().hwndPage, gs::controlId(52), CB_GETCURSEL, 0, 0), 9);
     EXPECT_TRUE(transmission.sent.empty());
 }
 
