@@ -4,6 +4,7 @@
 #include "files/multi_part_dialog.h"
 #include "files/multi_part_load.h"
 #include "files/patch_commands.h"
+#include "frame/command_ids.h"
 #include "frame/frame_state.h"
 #include "frame/patch_state.h"
 #include "platform/dialogs.h"
@@ -17,7 +18,6 @@
 namespace frame {
 namespace {
 
-constexpr WORD kSaveAsCommand = 1228;
 constexpr const char* kUntitled = "UNTITLED";
 
 } // namespace
@@ -43,7 +43,7 @@ LRESULT openCommand(HWND window, UINT, WPARAM, WORD, WORD) {
 
 LRESULT saveCommand(HWND, UINT, WPARAM, WORD, WORD) {
     if (patchState().szCurPatchFile == kUntitled) {
-        SendMessage(frameState().hwndMain, WM_COMMAND, kSaveAsCommand, 0);
+        SendMessage(frameState().hwndMain, WM_COMMAND, cmd::kSaveAs, 0);
         return 1;
     }
     // The title comes from the current file: the dialog's title buffer may name a file that

@@ -1,6 +1,7 @@
 #include "frame_commands.h"
 
 #include "file_commands.h"
+#include "frame/command_ids.h"
 #include "frame/frame_state.h"
 #include "help_dialog.h"
 #include "midi/about_box.h"
@@ -15,8 +16,6 @@
 
 namespace frame {
 namespace {
-
-constexpr WPARAM kResetToCurrentCommand = 1245;
 
 constexpr const char* kThankYou =
     "Thank you to everyone who tried the early versions of Zandor!, sent in their patches "
@@ -44,7 +43,7 @@ LRESULT aboutCommand(HWND, UINT, WPARAM, WORD, WORD) {
     midi::showAboutBox();
     // The fanfare began with a GS reset: the module gets the patch again.
     if (player::midiStatusCheck() == 0) {
-        SendMessage(frameState().hwndMain, WM_COMMAND, kResetToCurrentCommand, 0);
+        SendMessage(frameState().hwndMain, WM_COMMAND, cmd::kResetToCurrent, 0);
     }
     return 1;
 }

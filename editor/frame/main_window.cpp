@@ -2,6 +2,7 @@
 
 #include "command_dispatch.h"
 #include "ctl3d_entries.h"
+#include "frame/command_ids.h"
 #include "frame/frame_state.h"
 #include "frame/patch_state.h"
 #include "kzqmidi/toolbar.h"
@@ -43,7 +44,7 @@ LRESULT activateApp(HWND, UINT, WPARAM wParam, LPARAM) {
 }
 
 LRESULT initMenu(HWND, UINT, WPARAM, LPARAM) {
-    EnableMenuItem(frameState().hMenuMain, 1227,
+    EnableMenuItem(frameState().hMenuMain, cmd::kSave,
                    MF_BYCOMMAND | (patchState().patchDirty ? MF_ENABLED : MF_GRAYED));
     if (midi::midiState().midiMenuBuilt) {
         player::updateMidiMenu(frameState().hMenuMain);
@@ -62,7 +63,7 @@ LRESULT sysColorChange(HWND, UINT, WPARAM, LPARAM) {
 
 LRESULT sysCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (wParam == SC_CLOSE) {
-        SendMessage(frameState().hwndMain, WM_COMMAND, kExitCommand, 0);
+        SendMessage(frameState().hwndMain, WM_COMMAND, cmd::kExit, 0);
         return 1;
     }
     return DefDlgProc(window, message, wParam, lParam);
@@ -100,18 +101,18 @@ constexpr MessageRow kMessageTable[] = {
 };
 
 constexpr ToolButton kToolButtons[] = {
-    {3, 1225, BUTTON_ENABLED, 0},
-    {4, 1226, BUTTON_ENABLED, 0},
-    {5, 1227, BUTTON_ENABLED, 0},
+    {3, cmd::kNew, BUTTON_ENABLED, 0},
+    {4, cmd::kOpen, BUTTON_ENABLED, 0},
+    {5, cmd::kSave, BUTTON_ENABLED, 0},
     {20, -1, BUTTON_ENABLED, STYLE_SEPARATOR},
-    {9, 1277, BUTTON_ENABLED, STYLE_CHECK},
-    {10, 1278, BUTTON_ENABLED, 0},
+    {9, cmd::kPlayPause, BUTTON_ENABLED, STYLE_CHECK},
+    {10, cmd::kRewind, BUTTON_ENABLED, 0},
     {-1, -1, BUTTON_ENABLED, STYLE_SEPARATOR},
-    {11, 1279, BUTTON_ENABLED, STYLE_CHECK},
+    {11, cmd::kThru, BUTTON_ENABLED, STYLE_CHECK},
     {200, -1, BUTTON_ENABLED, STYLE_SEPARATOR},
-    {7, 1826, BUTTON_ENABLED, 0},
+    {7, cmd::kAbout, BUTTON_ENABLED, 0},
     {20, -1, BUTTON_ENABLED, STYLE_SEPARATOR},
-    {12, 2324, BUTTON_ENABLED, 0},
+    {12, cmd::kPanic, BUTTON_ENABLED, 0},
 };
 
 // Strip 998 holds pictures 0 to 8, strip 999 pictures 9 to 17.

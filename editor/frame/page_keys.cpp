@@ -1,5 +1,6 @@
 #include "page_keys.h"
 
+#include "frame/command_ids.h"
 #include "frame/frame_state.h"
 #include "platform/keyboard.h"
 
@@ -12,8 +13,9 @@ struct PageKey {
 };
 
 constexpr PageKey kPageKeys[] = {
-    {'1', 2247}, {'2', 2248}, {'3', 2249}, {'4', 2250}, {'5', 2251},
-    {'6', 2252}, {'7', 2253}, {'8', 2245}, {'9', 2246},
+    {'1', cmd::kPageBasic1},       {'2', cmd::kPageBasic2},  {'3', cmd::kPageToneRhythm},
+    {'4', cmd::kPageScaleReceive}, {'5', cmd::kPageModBend}, {'6', cmd::kPageAftertouch},
+    {'7', cmd::kPageControllers},  {'8', cmd::kPageMaster},  {'9', cmd::kPageReverbChorus},
 };
 
 } // namespace

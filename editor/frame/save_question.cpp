@@ -1,5 +1,6 @@
 #include "save_question.h"
 
+#include "frame/command_ids.h"
 #include "frame/frame_state.h"
 #include "frame/patch_state.h"
 #include "platform/message_box.h"
@@ -7,12 +8,6 @@
 #include "platform/window.h"
 
 namespace frame {
-namespace {
-
-constexpr WORD kSaveCommand = 1227;
-
-} // namespace
-
 int askSaveChanges() {
     if (!patchState().patchDirty) {
         return 0;
@@ -23,7 +18,7 @@ int askSaveChanges() {
         SetFocus(frameState().hwndPage);
     }
     if (answer == IDYES) {
-        SendMessage(frameState().hwndMain, WM_COMMAND, kSaveCommand, 0);
+        SendMessage(frameState().hwndMain, WM_COMMAND, cmd::kSave, 0);
         // Still changed: the save failed or its dialog was cancelled, and going on would
         // lose the changes the user asked to keep.
         if (patchState().patchDirty) {

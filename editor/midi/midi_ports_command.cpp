@@ -1,5 +1,6 @@
 #include "midi/midi_ports_command.h"
 
+#include "frame/command_ids.h"
 #include "frame/dialog_services.h"
 #include "frame/frame_state.h"
 #include "frame/toolbar_buttons.h"
@@ -15,8 +16,6 @@
 
 namespace midi {
 namespace {
-
-constexpr WORD kThruCommand = 1279;
 
 void fillPortList(HWND dialog, int list, short selected) {
     const int listed = std::min<int>(midiState().outPortCount, kMaxOutPorts);
@@ -78,11 +77,11 @@ void midiPortsCommand() {
         } else {
             frame::setTransportButtonsEnabled(false);
         }
-        frame::setToolButtonEnabled(kThruCommand, midiState().thruAvailable);
+        frame::setToolButtonEnabled(cmd::kThru, midiState().thruAvailable);
         // The Thru command then switches Thru on, as the overview promises.
         if (midiState().thruAvailable) {
             midiState().thruOn = false;
-            SendMessage(frame::frameState().hwndMain, WM_COMMAND, kThruCommand, 0);
+            SendMessage(frame::frameState().hwndMain, WM_COMMAND, cmd::kThru, 0);
         }
     }
     frame::enablePage();

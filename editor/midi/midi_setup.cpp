@@ -1,5 +1,6 @@
 #include "midi/midi_setup.h"
 
+#include "frame/command_ids.h"
 #include "frame/configuration.h"
 #include "frame/frame_state.h"
 #include "frame/toolbar_buttons.h"
@@ -18,9 +19,6 @@
 namespace midi {
 namespace {
 
-constexpr UINT kMidiMenuCommand = 1275;
-constexpr UINT kDirectoriesCommand = 1725;
-
 struct MenuRow {
     UINT flags;
     UINT command;
@@ -31,20 +29,20 @@ constexpr MenuRow kSeparator = {MF_SEPARATOR, 0, nullptr};
 
 // Load MIDI File is usable at once; the menu's states follow the player from then on.
 constexpr MenuRow kMidiPopupItems[] = {
-    {MF_STRING, 1276, "Load MIDI &File\tCtrl+F"},
-    {MF_STRING | MF_GRAYED, 1277, "&Play/Pause\tCtrl+P"},
-    {MF_STRING | MF_GRAYED, 1278, "&Rewind\tCtrl+R"},
+    {MF_STRING, cmd::kLoadMidiFile, "Load MIDI &File\tCtrl+F"},
+    {MF_STRING | MF_GRAYED, cmd::kPlayPause, "&Play/Pause\tCtrl+P"},
+    {MF_STRING | MF_GRAYED, cmd::kRewind, "&Rewind\tCtrl+R"},
     kSeparator,
-    {MF_STRING, 1279, "&Thru\tCtrl+T"},
-    {MF_STRING | MF_GRAYED, 1280, "&Local\tCtrl+L"},
+    {MF_STRING, cmd::kThru, "&Thru\tCtrl+T"},
+    {MF_STRING | MF_GRAYED, cmd::kLocal, "&Local\tCtrl+L"},
 };
 
 // Appended to the popup that holds "&Directories...".
 constexpr MenuRow kSetupPopupItems[] = {
     kSeparator,
-    {MF_STRING | MF_GRAYED, 1726, "MIDI &Controller"},
+    {MF_STRING | MF_GRAYED, cmd::kMidiController, "MIDI &Controller"},
     kSeparator,
-    {MF_STRING, 1727, "MIDI Ports"},
+    {MF_STRING, cmd::kMidiPorts, "MIDI Ports"},
 };
 
 void appendItems(HMENU menu, std::span<const MenuRow> rows) {
@@ -67,9 +65,9 @@ HMENU popupHolding(HMENU bar, UINT command) {
 void buildMidiMenus() {
     HMENU midiPopup = CreatePopupMenu();
     appendItems(midiPopup, kMidiPopupItems);
-    ModifyMenu(frame::frameState().hMenuMain, kMidiMenuCommand, MF_BYCOMMAND | MF_POPUP,
+    ModifyMenu(frame::frameState().hMenuMain, cmd::kMidiMenu, MF_BYCOMMAND | MF_POPUP,
                reinterpret_cast<std::uintptr_t>(midiPopup), "&MIDI");
-    if (HMENU setupPopup = popupHolding(frame::frameState().hMenuMain, kDirectoriesCommand)) {
+    if (HMENU setupPopup = popupHolding(frame::frameState().hMenuMain, cmd::kDirectories)) {
         appendItems(setupPopup, kSetupPopupItems);
     }
     DrawMenuBar(frame::frameState().hwndMain);
@@ -112,7 +110,7 @@ UINT setupMidi() {
 void disableMidi() {
     midiState().midiEnabled = 0;
     midiState().thruAvailable = false;
-    EnableMenuItem(frame::frameState().hMenuMain, kMidiMenuCommand, MF_BYCOMMAND | MF_GRAYED);
+    EnableMenuItem(frame::frameState().hMenuMain, cmd::kMidiMenu, MF_BYCOMMAND | MF_GRAYED);
     DrawMenuBar(frame::frameState().hwndMain);
     frame::disableMidiButtons();
 }

@@ -1,5 +1,6 @@
 #include "midi/midi_thru.h"
 
+#include "frame/command_ids.h"
 #include "frame/toolbar_buttons.h"
 #include "midi/midi_ports.h"
 #include "midi/midi_state.h"
@@ -10,7 +11,6 @@
 namespace midi {
 namespace {
 
-constexpr WORD kThruCommand = 1279;
 constexpr WORD kThruOnSetting = 0;
 constexpr WORD kThruOffSetting = 1;
 
@@ -30,7 +30,7 @@ void toggleThru() {
         return;
     }
     midiState().thruOn = !midiState().thruOn;
-    frame::setToolButtonChecked(kThruCommand, midiState().thruOn);
+    frame::setToolButtonChecked(cmd::kThru, midiState().thruOn);
     player::resumeAfterThru();
 }
 

@@ -1,5 +1,6 @@
 #include "midi/port_list.h"
 
+#include "frame/command_ids.h"
 #include "frame/configuration.h"
 #include "frame/dialog_services.h"
 #include "frame/frame_state.h"
@@ -15,7 +16,6 @@
 namespace midi {
 namespace {
 
-constexpr WORD kThruCommand = 1279;
 constexpr short kInputPort = -1;
 constexpr WORD kThruPortSetting = 22;
 constexpr WORD kSysExPortSetting = 23;
@@ -71,7 +71,7 @@ MidiLibInfo readThruState() {
     MidiLibInfo info;
     readMidiLibInfo(info);
     midiState().thruOn = info.thruState != 0;
-    frame::setToolButtonChecked(kThruCommand, midiState().thruOn);
+    frame::setToolButtonChecked(cmd::kThru, midiState().thruOn);
     return info;
 }
 
@@ -94,7 +94,7 @@ void refreshPortList() {
     readOutputPorts();
     resetUnmatchedNames();
     midiState().thruAvailable = midiState().inPortConfigured && midiState().outPortCount != 0;
-    frame::setToolButtonEnabled(kThruCommand, midiState().thruAvailable);
+    frame::setToolButtonEnabled(cmd::kThru, midiState().thruAvailable);
     applyRouting();
 }
 

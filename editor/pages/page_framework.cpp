@@ -2,6 +2,7 @@
 
 #include "commit.h"
 #include "control_kinds.h"
+#include "frame/command_ids.h"
 #include "frame/dialog_services.h"
 #include "frame/frame_state.h"
 #include "frame/patch_state.h"
@@ -96,7 +97,7 @@ void matchInstrumentList(HWND list) {
 
 void openPage(const char* templateName, WORD command) {
     if (frame::frameState().hwndPage != nullptr) {
-        if (frame::frameState().curPageCmd == kCmdScaleReceive) {
+        if (frame::frameState().curPageCmd == cmd::kPageScaleReceive) {
             releaseSmallPicture(frame::frameState().hwndPage);
         }
         DestroyWindow(frame::frameState().hwndPage);
@@ -113,9 +114,9 @@ void openPage(const char* templateName, WORD command) {
 }
 
 void buildPage(HWND page) {
-    if (frame::frameState().curPageCmd == kCmdBasic1) {
+    if (frame::frameState().curPageCmd == cmd::kPageBasic1) {
         setMatrixShortcutKind(gs::ControlKind::HorizontalBar);
-    } else if (frame::frameState().curPageCmd == kCmdModBend) {
+    } else if (frame::frameState().curPageCmd == cmd::kPageModBend) {
         setMatrixShortcutKind(gs::ControlKind::VerticalBar);
     }
     for (int number : openPageNumbers()) {

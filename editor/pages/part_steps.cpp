@@ -1,5 +1,6 @@
 #include "part_steps.h"
 
+#include "frame/command_ids.h"
 #include "frame/frame_state.h"
 #include "frame/patch_state.h"
 #include "gs/param_numbers.h"
@@ -16,8 +17,8 @@ void stepPart(int delta) {
     // Focusing the main window must not change the Part on the way.
     frame::patchState().curPartBlock = block;
     const int part = (gs::blockToPart(block) - 1 + delta + gs::kBlockCount) % gs::kBlockCount + 1;
-    SendMessage(frame::frameState().hwndMain, WM_COMMAND, kPartButtonBase + part,
-                MAKELPARAM(kPartButtonBase, 0));
+    SendMessage(frame::frameState().hwndMain, WM_COMMAND, cmd::kPartButtonBase + part,
+                MAKELPARAM(cmd::kPartButtonBase, 0));
 }
 
 } // namespace

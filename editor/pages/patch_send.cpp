@@ -1,5 +1,6 @@
 #include "patch_send.h"
 
+#include "frame/command_ids.h"
 #include "frame/dialog_services.h"
 #include "frame/frame_state.h"
 #include "frame/patch_state.h"
@@ -14,8 +15,6 @@
 
 namespace pages {
 namespace {
-
-constexpr WORD kCmdNew = 1225;
 
 bool midiEnabled() {
     if (frame::patchState().transmission == nullptr) {
@@ -78,8 +77,8 @@ int initPatch() {
     gs::PatchOpIo io;
     gs::patchOp(frame::patchState().patchStore, gs::PatchOp::ResetToDefaults, gs::kAllParams, 0,
                 io);
-    SendMessage(frame::frameState().hwndMain, WM_COMMAND, kCmdBasic1, 0);
-    SendMessage(frame::frameState().hwndMain, WM_COMMAND, kCmdNew, 0);
+    SendMessage(frame::frameState().hwndMain, WM_COMMAND, cmd::kPageBasic1, 0);
+    SendMessage(frame::frameState().hwndMain, WM_COMMAND, cmd::kNew, 0);
     return 1;
 }
 
@@ -89,7 +88,7 @@ void patchChanged() {
     sendPatch();
     refreshPage(frame::frameState().hwndPage);
     if (frame::frameState().hwndPage != nullptr &&
-        frame::frameState().curPageCmd == kCmdToneRhythm) {
+        frame::frameState().curPageCmd == cmd::kPageToneRhythm) {
         refreshPartTypes(frame::frameState().hwndPage);
     }
 }

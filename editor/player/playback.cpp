@@ -1,5 +1,6 @@
 #include "player/playback.h"
 
+#include "frame/command_ids.h"
 #include "frame/frame_state.h"
 #include "frame/toolbar_buttons.h"
 #include "midi/midi_ports.h"
@@ -13,7 +14,6 @@
 namespace player {
 namespace {
 
-constexpr WORD kPlayPauseCommand = 1277;
 // Options the library wants at 0 before every start, in this order.
 constexpr WORD kClearedOptions[] = {6, 8, 10, 9, 18};
 constexpr WORD kStartBeatOption = 7;
@@ -91,14 +91,14 @@ bool playTracks(WORD division, DWORD position, std::span<const std::vector<std::
         return false;
     }
     midi::midiState().playing = true;
-    frame::setToolButtonChecked(kPlayPauseCommand, true);
+    frame::setToolButtonChecked(cmd::kPlayPause, true);
     return true;
 }
 
 void onPlaybackStopped(DWORD position) {
     playerState().resumePosition = 0;
     midi::midiState().playing = false;
-    frame::setToolButtonChecked(kPlayPauseCommand, false);
+    frame::setToolButtonChecked(cmd::kPlayPause, false);
     midi::midiLib.ordinal16();
     const Continuation* action = playerState().afterStop;
     if (action != nullptr && action->keepsStopPosition) {

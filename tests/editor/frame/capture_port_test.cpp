@@ -3,8 +3,10 @@
 // an output device and no input.
 #include "../player/song_files.h"
 #include "capture_file.h"
+#include "capture_port_fixture.h"
 #include "editor_fixture.h"
 #include "frame/command_dispatch.h"
+#include "frame/command_ids.h"
 #include "frame/frame_state.h"
 #include "frame/patch_state.h"
 #include "gs/value_table.h"
@@ -26,36 +28,6 @@ namespace {
 
 constexpr const char* kGsReset = "F0 41 10 42 12 40 00 7F 00 41 F7";
 constexpr const char* kNoMidiInput = "No MIDI input devices--MIDI Thru disabled";
-
-class CapturePortTest : public EditorTest {
-protected:
-    void SetUp() override {
-        EditorTest::SetUp();
-        std::filesystem::remove(capture);
-        WritePrivateProfileString("MIDI Lib", "Ports", "D0,65535", "WinJammr.INI");
-        WritePrivateProfileString("MIDI Lib", "Out1", "Capture to File", "WinJammr.INI");
-        SetMidiDeviceCountsForTesting(1, 0);
-        onBox = [this](const MessageBoxRecord&) {
-            aboutOpenAtBox.push_back(frame::frameState().hwndAbout);
-        };
-        ASSERT_TRUE(startEditor());
-        ASSERT_EQ(midi::midiState().midiEnabled, 1);
-        char name[80] = {};
-        ASSERT_TRUE(midi::midiLib.ordinal39(0, name, sizeof name));
-        ASSERT_STREQ(name, "Capture to File");
-    }
-    void TearDown() override {
-        std::filesystem::remove(capture);
-        EditorTest::TearDown();
-    }
-
-    std::vector<CapturedMessage> captured() const { return readCapture(capture); }
-    std::vector<std::string> capturedHex() const { return readCaptureHex(capture); }
-
-    std::string capture = windowsFolder.file("capture.txt");
-    ScopedEnvironment captureFile{"ZANDOR_MIDI_CAPTURE", capture};
-    std::vector<HWND> aboutOpenAtBox;
-};
 
 // The damper pedal released on all 16 channels of the one port.
 std::vector<std::string> sustainReleases() {
@@ -115,7 +87,7 @@ TEST_F(CapturePortTest, ExitWhileASongPlaysStopsItBeforeTheLibraryCloses) {
     GetMenuString(frame::frameState().hMenuMain, 1277, text, sizeof text, MF_BYCOMMAND);
     EXPECT_STREQ(text, "&Pause\tCtrl+P") << "the menu is brought up to date as it opens";
 
-    PostMessage(frame::frameState().hwndMain, WM_COMMAND, frame::kExitCommand, 0);
+    PostMessage(frame::frameState().hwndMain, WM_COMMAND, cmd::kExit, 0);
     EXPECT_EQ(runLoop(), 0);
     EXPECT_FALSE(midi::midiState().playing);
     const auto messages = capturedHex();

@@ -1,6 +1,7 @@
 #include "page_fixture.h"
 
 #include "../../../platform/src/window_object.h"
+#include "frame/command_ids.h"
 #include "frame/frame_state.h"
 #include "frame/patch_state.h"
 #include "pages/page_framework.h"
@@ -75,7 +76,7 @@ void PageTest::SetUp() {
 void PageTest::TearDown() {
     SetMessageBoxResponder(nullptr);
     if (frame::frameState().hwndPage != nullptr) {
-        if (frame::frameState().curPageCmd == pages::kCmdScaleReceive) {
+        if (frame::frameState().curPageCmd == cmd::kPageScaleReceive) {
             pages::releaseSmallPicture(frame::frameState().hwndPage);
         }
         DestroyWindow(frame::frameState().hwndPage);

@@ -1,4 +1,5 @@
 // The common page framework, driven through the real controls of the real page templates.
+#include "frame/command_ids.h"
 #include "frame/frame_state.h"
 #include "frame/patch_state.h"
 #include "gs/tone_list.h"
@@ -33,16 +34,16 @@ TEST_F(PageFrameworkTest, ScrollCodesStepClampAndAlwaysSend) {
     };
     const Case cases[] = {
         // A line step at the end of the range sends the same value again.
-        {pages::kCmdMaster, 2, 127, Qt::Key_Right, 127, dataSet({0x40, 0x00, 0x04}, {0x7F})},
-        {pages::kCmdMaster, 3, -24, Qt::Key_Left, -24, dataSet({0x40, 0x00, 0x05}, {0x28})},
+        {cmd::kPageMaster, 2, 127, Qt::Key_Right, 127, dataSet({0x40, 0x00, 0x04}, {0x7F})},
+        {cmd::kPageMaster, 3, -24, Qt::Key_Left, -24, dataSet({0x40, 0x00, 0x05}, {0x28})},
         // A page is a tenth of the range, rounded down, and stops at the end.
-        {pages::kCmdBasic1, 74, 120, Qt::Key_PageDown, 127, dataSet({0x40, 0x11, 0x19}, {0x7F})},
-        {pages::kCmdBasic1, 74, 50, Qt::Key_PageUp, 38, dataSet({0x40, 0x11, 0x19}, {0x26})},
-        {pages::kCmdMaster, 1, 0, Qt::Key_PageDown, 200,
+        {cmd::kPageBasic1, 74, 120, Qt::Key_PageDown, 127, dataSet({0x40, 0x11, 0x19}, {0x7F})},
+        {cmd::kPageBasic1, 74, 50, Qt::Key_PageUp, 38, dataSet({0x40, 0x11, 0x19}, {0x26})},
+        {cmd::kPageMaster, 1, 0, Qt::Key_PageDown, 200,
          dataSet({0x40, 0x00, 0x00}, {0x00, 0x04, 0x0C, 0x08})},
-        {pages::kCmdBasic1, 72, 0, Qt::Key_PageUp, -4, dataSet({0x40, 0x11, 0x16}, {0x3C})},
+        {cmd::kPageBasic1, 72, 0, Qt::Key_PageUp, -4, dataSet({0x40, 0x11, 0x16}, {0x3C})},
         // 0 to 7 has no page step: the same value goes out again.
-        {pages::kCmdRevCho, 31, 3, Qt::Key_PageDown, 3, dataSet({0x40, 0x01, 0x31}, {0x03})},
+        {cmd::kPageReverbChorus, 31, 3, Qt::Key_PageDown, 3, dataSet({0x40, 0x01, 0x31}, {0x03})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
@@ -60,7 +61,7 @@ TEST_F(PageFrameworkTest, ScrollCodesStepClampAndAlwaysSend) {
 }
 
 TEST_F(PageFrameworkTest, TrackingTopBottomAndEndOfScrollChangeNothing) {
-    open(pages::kCmdMaster);
+    open(cmd::kPageMaster);
     for (Qt::Key key : {Qt::Key_Home, Qt::Key_End}) {
         press(2, key);
     }
@@ -70,7 +71,7 @@ TEST_F(PageFrameworkTest, TrackingTopBottomAndEndOfScrollChangeNothing) {
 }
 
 TEST_F(PageFrameworkTest, HorizontalBarsShowTheirRangeAndValue) {
-    open(pages::kCmdMaster);
+    open(cmd::kPageMaster);
     EXPECT_EQ(textOf(gs::minimumLabelId(1)), "-1000");
     EXPECT_EQ(textOf(gs::maximumLabelId(1)), "1000");
     EXPECT_EQ(textOf(gs::valueLabelId(1)), "0");
@@ -83,7 +84,7 @@ TEST_F(PageFrameworkTest, HorizontalBarsShowTheirRangeAndValue) {
 
 TEST_F(PageFrameworkTest, ModDepthIsHorizontalOnBasic1AndVerticalOnModBendWithOneValue) {
     const int modDepth = gs::kParamModDepth;
-    open(pages::kCmdBasic1);
+    open(cmd::kPageBasic1);
     HWND bar = control(gs::controlId(modDepth));
     auto* scroll = static_cast<QScrollBar*>(widgetOf(bar));
     EXPECT_EQ(scroll->orientation(), Qt::Horizontal);
@@ -95,7 +96,7 @@ TEST_F(PageFrameworkTest, ModDepthIsHorizontalOnBasic1AndVerticalOnModBendWithOn
     press(modDepth, Qt::Key_Right);
     EXPECT_EQ(sentBytes().back(), dataSet({0x40, 0x21, 0x04}, {0x0B}));
 
-    open(pages::kCmdModBend);
+    open(cmd::kPageModBend);
     bar = control(gs::controlId(modDepth));
     scroll = static_cast<QScrollBar*>(widgetOf(bar));
     EXPECT_EQ(scroll->orientation(), Qt::Vertical);
@@ -106,13 +107,13 @@ TEST_F(PageFrameworkTest, ModDepthIsHorizontalOnBasic1AndVerticalOnModBendWithOn
     press(modDepth, Qt::Key_Up); // up raises the value
     EXPECT_EQ(sentBytes().back(), dataSet({0x40, 0x21, 0x04}, {0x0C}));
 
-    open(pages::kCmdBasic1);
+    open(cmd::kPageBasic1);
     EXPECT_EQ(GetScrollPos(control(gs::controlId(modDepth)), SB_CTL), 12);
     EXPECT_EQ(textOf(gs::valueLabelId(gs::kParamPitchBendRange)), "2");
 }
 
 TEST_F(PageFrameworkTest, ReleasedThumbSetsTheValue) {
-    open(pages::kCmdModBend);
+    open(cmd::kPageModBend);
     const int number = 113; // MOD TVF cutoff, 0 to 127
     HWND bar = control(gs::controlId(number));
     SendMessage(frame::frameState().hwndPage, WM_VSCROLL, SB_THUMBTRACK,
@@ -137,7 +138,7 @@ TEST_F(PageFrameworkTest, AKitOnRhythmMapOneGoesToEveryMapOnePartAndNoMapTwoPart
     makeRhythmPart(5, 2);
     frame::patchState().curPartBlock = 0;
     gs::loadValueTable(frame::patchState().patchStore, frame::patchState().valueTable, 0);
-    open(pages::kCmdBasic1);
+    open(cmd::kPageBasic1);
     const int list = gs::controlId(gs::kParamToneNumber);
     ASSERT_EQ(SendDlgItemMessage(frame::frameState().hwndPage, list, CB_GETCOUNT, 0, 0),
               gs::kKitCount);
@@ -155,7 +156,7 @@ TEST_F(PageFrameworkTest, AKitOnRhythmMapOneGoesToEveryMapOnePartAndNoMapTwoPart
 TEST_F(PageFrameworkTest, AKitChoiceSendsBankZeroAndTheKitsProgram) {
     frame::patchState().curPartBlock = 0;
     gs::loadValueTable(frame::patchState().patchStore, frame::patchState().valueTable, 0);
-    open(pages::kCmdBasic2);
+    open(cmd::kPageBasic2);
     QTest::keyClick(widget(gs::controlId(gs::kParamToneNumber)), Qt::Key_End);
     ASSERT_FALSE(transmission.sent.empty());
     EXPECT_EQ(sentBytes().front(), dataSet({0x40, 0x10, 0x00}, {0x00, 0x7F}));
@@ -164,7 +165,7 @@ TEST_F(PageFrameworkTest, AKitChoiceSendsBankZeroAndTheKitsProgram) {
 }
 
 TEST_F(PageFrameworkTest, ToneListShowsTheInstrumentsAndSendsBankAndProgram) {
-    open(pages::kCmdBasic1);
+    open(cmd::kPageBasic1);
     const int list = gs::controlId(gs::kParamToneNumber);
     ASSERT_EQ(SendDlgItemMessage(frame::frameState().hwndPage, list, CB_GETCOUNT, 0, 0),
               gs::kToneCount);
@@ -178,7 +179,7 @@ TEST_F(PageFrameworkTest, ToneListShowsTheInstrumentsAndSendsBankAndProgram) {
 }
 
 TEST_F(PageFrameworkTest, OtherListsCarryTheirTextsAndSendThePosition) {
-    open(pages::kCmdBasic2);
+    open(cmd::kPageBasic2);
     const int channel = gs::controlId(gs::kParamReceiveChannel);
     EXPECT_EQ(SendDlgItemMessage(frame::frameState().hwndPage, channel, CB_GETCOUNT, 0, 0), 17);
     EXPECT_EQ(SendDlgItemMessage(frame::frameState().hwndPage, channel, CB_GETCURSEL, 0, 0), 0);
@@ -216,17 +217,17 @@ TEST_F(PageFrameworkTest, PartStepsArriveAsPartButtonCommands) {
 TEST_F(PageFrameworkTest, OpeningAnotherPageMovesTheCheckMarkAndKeepsThePart) {
     frame::patchState().curPartBlock = 4;
     gs::loadValueTable(frame::patchState().patchStore, frame::patchState().valueTable, 4);
-    open(pages::kCmdBasic1);
+    open(cmd::kPageBasic1);
     HWND basic1 = frame::frameState().hwndPage;
-    EXPECT_TRUE(GetMenuState(frame::frameState().hMenuMain, pages::kCmdBasic1, MF_BYCOMMAND) &
+    EXPECT_TRUE(GetMenuState(frame::frameState().hMenuMain, cmd::kPageBasic1, MF_BYCOMMAND) &
                 MF_CHECKED);
-    open(pages::kCmdMaster);
+    open(cmd::kPageMaster);
     EXPECT_FALSE(IsWindow(basic1));
-    EXPECT_FALSE(GetMenuState(frame::frameState().hMenuMain, pages::kCmdBasic1, MF_BYCOMMAND) &
+    EXPECT_FALSE(GetMenuState(frame::frameState().hMenuMain, cmd::kPageBasic1, MF_BYCOMMAND) &
                  MF_CHECKED);
-    EXPECT_TRUE(GetMenuState(frame::frameState().hMenuMain, pages::kCmdMaster, MF_BYCOMMAND) &
+    EXPECT_TRUE(GetMenuState(frame::frameState().hMenuMain, cmd::kPageMaster, MF_BYCOMMAND) &
                 MF_CHECKED);
-    EXPECT_EQ(frame::frameState().curPageCmd, pages::kCmdMaster);
+    EXPECT_EQ(frame::frameState().curPageCmd, cmd::kPageMaster);
     EXPECT_EQ(frame::patchState().curPartBlock, 4);
     EXPECT_TRUE(IsWindowVisible(frame::frameState().hwndPage));
     char caption[64] = {};
@@ -235,7 +236,7 @@ TEST_F(PageFrameworkTest, OpeningAnotherPageMovesTheCheckMarkAndKeepsThePart) {
 }
 
 TEST_F(PageFrameworkTest, RefreshShowsAnotherPartAndFollowsItsKind) {
-    open(pages::kCmdBasic1);
+    open(cmd::kPageBasic1);
     const int list = gs::controlId(gs::kParamToneNumber);
     frame::patchState().curPartBlock = 0;
     gs::loadValueTable(frame::patchState().patchStore, frame::patchState().valueTable, 0);

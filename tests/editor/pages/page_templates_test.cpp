@@ -1,5 +1,6 @@
 // The nine page templates as the program's resources hold them, and a picture of each page
 // as it opens, left in the build directory to be looked at.
+#include "frame/command_ids.h"
 #include "frame/frame_state.h"
 #include "page_fixture.h"
 #include "pages/page_templates.h"
@@ -38,7 +39,7 @@ TEST(PageTemplates, EveryPageIsAResourceWithItsCaptionAndNoSystemMenu) {
 }
 
 TEST(PageTemplates, ReverbChorusCaptionHasTwentyThreeSpaces) {
-    const std::string caption = pages::pageRow(pages::kCmdRevCho)->caption;
+    const std::string caption = pages::pageRow(cmd::kPageReverbChorus)->caption;
     EXPECT_EQ(caption, "Reverb Settings" + std::string(23, ' ') + "Chorus Settings");
 }
 

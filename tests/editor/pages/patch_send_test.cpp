@@ -1,4 +1,5 @@
 // The start-up initialisation and the whole-patch send.
+#include "frame/command_ids.h"
 #include "frame/frame_state.h"
 #include "frame/patch_state.h"
 #include "page_fixture.h"
@@ -16,7 +17,6 @@ namespace pages_test {
 namespace {
 
 const Bytes kGsReset = {0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7};
-constexpr WORD kCmdNew = 1225;
 constexpr int kPartButton = 3230;
 
 class PatchSendTest : public PageTest {
@@ -26,9 +26,9 @@ protected:
         frame::patchState().patchSendPorts = {};
         // The frame's part: the page command opens the page, New ends in patchChanged.
         onMainCommand = [](WPARAM command) {
-            if (command == pages::kCmdBasic1) {
-                pages::openPage("Basic1", pages::kCmdBasic1);
-            } else if (command == kCmdNew) {
+            if (command == cmd::kPageBasic1) {
+                pages::openPage("Basic1", cmd::kPageBasic1);
+            } else if (command == cmd::kNew) {
                 pages::patchChanged();
             }
         };
@@ -61,10 +61,10 @@ std::string titleOf(HWND window) {
 TEST_F(PatchSendTest, ResetToCurrentRightAfterStartUpSendsOnlyTheGsReset) {
     changePartOneLevelAndMasterVolume(); // start-up throws this away
     EXPECT_EQ(pages::initPatch(), 1);
-    EXPECT_EQ(mainCommands, (std::vector<WPARAM>{pages::kCmdBasic1, kCmdNew}));
+    EXPECT_EQ(mainCommands, (std::vector<WPARAM>{cmd::kPageBasic1, cmd::kNew}));
     EXPECT_TRUE(IsWindowVisible(frame::frameState().hwndMain));
     ASSERT_NE(frame::frameState().hwndPage, nullptr);
-    EXPECT_EQ(frame::frameState().curPageCmd, pages::kCmdBasic1);
+    EXPECT_EQ(frame::frameState().curPageCmd, cmd::kPageBasic1);
     EXPECT_EQ(textOf(gs::valueLabelId(74)), "100");
     EXPECT_EQ(sentBytes(), std::vector<Bytes>{kGsReset});
     EXPECT_TRUE(transmission.sent[0].portHeld);
@@ -75,7 +75,7 @@ TEST_F(PatchSendTest, ResetToCurrentRightAfterStartUpSendsOnlyTheGsReset) {
 }
 
 TEST_F(PatchSendTest, AChangedPatchIsSentInStreamOrderAndShownOnThePage) {
-    pages::openPage("Basic1", pages::kCmdBasic1);
+    pages::openPage("Basic1", cmd::kPageBasic1);
     changePartOneLevelAndMasterVolume();
     pages::patchChanged();
     EXPECT_EQ(sentBytes(), (std::vector<Bytes>{kGsReset, dataSet({0x40, 0x00, 0x04}, {0x64}),
@@ -93,9 +93,9 @@ TEST_F(PatchSendTest, DuringTheSendTheWindowsAreDisabledAndClicksAndKeysDoNothin
                      frame::frameState().hwndMain, reinterpret_cast<HMENU>(kPartButton),
                      frame::frameState().hInstApp, nullptr);
     ShowWindow(frame::frameState().hwndMain, SW_SHOW);
-    const ACCEL keys[] = {{FVIRTKEY | FCONTROL, VK_NEXT, pages::kCmdNextPart}};
+    const ACCEL keys[] = {{FVIRTKEY | FCONTROL, VK_NEXT, cmd::kIncrementPart}};
     const AcceleratorTable accelerators{keys, 1};
-    pages::openPage("Basic1", pages::kCmdBasic1);
+    pages::openPage("Basic1", cmd::kPageBasic1);
     changePartOneLevelAndMasterVolume();
     mainCommands.clear();
 
@@ -155,7 +155,7 @@ TEST_F(PatchSendTest, DuringTheSendTheWindowsAreDisabledAndClicksAndKeysDoNothin
     postKey(widgetOf(GetDlgItem(frame::frameState().hwndPage, gs::controlId(74))), Qt::Key_Right,
             Qt::NoModifier);
     pumpAsTheMainLoop();
-    EXPECT_EQ(mainCommands, (std::vector<WPARAM>{kPartButton, pages::kCmdNextPart}));
+    EXPECT_EQ(mainCommands, (std::vector<WPARAM>{kPartButton, cmd::kIncrementPart}));
     EXPECT_EQ(transmission.sent.size(), 4u);
 }
 
@@ -178,7 +178,7 @@ void closePorts() {
 
 TEST_F(PatchSendTest, WithoutMidiTheNewPatchIsShownAndNothingIsSent) {
     frame::patchState().patchSendPorts.midiEnabled = midiOff;
-    pages::openPage("Basic1", pages::kCmdBasic1);
+    pages::openPage("Basic1", cmd::kPageBasic1);
     changePartOneLevelAndMasterVolume();
     pages::patchChanged();
     EXPECT_TRUE(transmission.sent.empty());
@@ -201,7 +201,7 @@ TEST_F(PatchSendTest, PortsAreHeldAroundTheSendAndAFailedOpenSendsNothing) {
 }
 
 TEST_F(PatchSendTest, OnTheToneRhythmPageThePartTypesFollowTheNewPatch) {
-    pages::openPage("ToneRhythmVoiceReserve", pages::kCmdToneRhythm);
+    pages::openPage("ToneRhythmVoiceReserve", cmd::kPageToneRhythm);
     gs::loadValueTable(frame::patchState().patchStore, frame::patchState().valueTable, 6);
     frame::patchState().valueTable[gs::kParamPartType] = 2;
     gs::encodeValue(frame::patchState().patchStore, frame::patchState().valueTable,

@@ -1,4 +1,5 @@
 // The Tone/Rhythm / Voice Reserve page and the Scale Tuning / Rx Flags page.
+#include "frame/command_ids.h"
 #include "frame/frame_state.h"
 #include "frame/patch_state.h"
 #include "gs/tone_list.h"
@@ -22,7 +23,7 @@ Bytes voiceReserve(std::initializer_list<std::uint8_t> bytes) {
 }
 
 TEST_F(SpecialPagesTest, VoiceReserveStaysWithinTwentyFourVoices) {
-    open(pages::kCmdToneRhythm);
+    open(cmd::kPageToneRhythm);
     const int part3 = gs::controlId(gs::kParamVoiceReserve + 3);
     EXPECT_EQ(textOf(gs::valueLabelId(gs::kParamVoiceReserve + 1)), "6");
     EXPECT_EQ(GetScrollPos(control(gs::controlId(gs::kParamVoiceReserve)), SB_CTL), -2);
@@ -56,7 +57,7 @@ TEST_F(SpecialPagesTest, CheckVoiceReserveAcceptsExactlyTheLimit) {
 }
 
 TEST_F(SpecialPagesTest, RhythmMapOneForPartThreeSendsTheTypeAndSharesKitZero) {
-    open(pages::kCmdToneRhythm);
+    open(cmd::kPageToneRhythm);
     EXPECT_EQ(IsDlgButtonChecked(frame::frameState().hwndPage, pages::partTypeButtonId(0, 1)),
               BST_CHECKED);
     EXPECT_EQ(IsDlgButtonChecked(frame::frameState().hwndPage, pages::partTypeButtonId(3, 0)),
@@ -73,7 +74,7 @@ TEST_F(SpecialPagesTest, RhythmMapOneForPartThreeSendsTheTypeAndSharesKitZero) {
               BST_UNCHECKED);
     EXPECT_TRUE(frame::patchState().patchDirty);
 
-    open(pages::kCmdBasic1);
+    open(cmd::kPageBasic1);
     const int list = gs::controlId(gs::kParamToneNumber);
     EXPECT_EQ(SendDlgItemMessage(frame::frameState().hwndPage, list, CB_GETCOUNT, 0, 0),
               gs::kKitCount);
@@ -84,7 +85,7 @@ TEST_F(SpecialPagesTest, RhythmMapOneForPartThreeSendsTheTypeAndSharesKitZero) {
 }
 
 TEST_F(SpecialPagesTest, ToneForPartTenSendsOnlyItsTypeAndFirstTone) {
-    open(pages::kCmdToneRhythm);
+    open(cmd::kPageToneRhythm);
     QTest::mouseClick(widget(pages::partTypeButtonId(0, 0)), Qt::LeftButton);
     EXPECT_EQ(sentBytes(), (std::vector<Bytes>{dataSet({0x40, 0x10, 0x15}, {0x00}),
                                                dataSet({0x40, 0x10, 0x00}, {0x00, 0x00})}));
@@ -98,14 +99,14 @@ TEST_F(SpecialPagesTest, ToneForPartTenSendsOnlyItsTypeAndFirstTone) {
 TEST_F(SpecialPagesTest, OpeningAnotherPageReloadsTheCurrentPart) {
     frame::patchState().curPartBlock = 2;
     gs::loadValueTable(frame::patchState().patchStore, frame::patchState().valueTable, 2);
-    open(pages::kCmdToneRhythm); // leaves block 15 loaded
-    open(pages::kCmdBasic1);
+    open(cmd::kPageToneRhythm); // leaves block 15 loaded
+    open(cmd::kPageBasic1);
     EXPECT_EQ(
         SendDlgItemMessage(frame::frameState().hwndPage, gs::controlId(52), CB_GETCURSEL, 0, 0), 1);
 }
 
 TEST_F(SpecialPagesTest, NrpnCheckBoxTogglesAndSendsTheSwitch) {
-    open(pages::kCmdScaleReceive);
+    open(cmd::kPageScaleReceive);
     const int nrpn = gs::controlId(60);
     EXPECT_EQ(IsDlgButtonChecked(frame::frameState().hwndPage, nrpn), BST_CHECKED);
     // The text stands left of the box, at the right end of the control.
@@ -120,7 +121,7 @@ TEST_F(SpecialPagesTest, NrpnCheckBoxTogglesAndSendsTheSwitch) {
 }
 
 TEST_F(SpecialPagesTest, EnterAndEscapeOnTheScalePageChangeAndSendNothing) {
-    open(pages::kCmdScaleReceive);
+    open(cmd::kPageScaleReceive);
     const int nrpn = gs::controlId(60);
     SetFocus(control(nrpn));
     settle();
@@ -136,7 +137,7 @@ TEST_F(SpecialPagesTest, EnterAndEscapeOnTheScalePageChangeAndSendNothing) {
 }
 
 TEST_F(SpecialPagesTest, AScaleBarAtItsTopShows63AndSends7FInATwelveByteMessage) {
-    open(pages::kCmdScaleReceive);
+    open(cmd::kPageScaleReceive);
     const int noteD = gs::kParamScaleTuning + 2;
     int low = 0, high = 0;
     GetScrollRange(control(gs::controlId(noteD)), SB_CTL, &low, &high);
@@ -165,10 +166,10 @@ TEST_F(SpecialPagesTest, TheSmallPictureIsDrawnAtItsPlaceEveryTimeThePageOpens) 
 
     const std::string file = ::testing::TempDir() + "scale_page.png";
     for (int round = 0; round < 20; ++round) {
-        open(pages::kCmdScaleReceive);
-        open(pages::kCmdMaster);
+        open(cmd::kPageScaleReceive);
+        open(cmd::kPageMaster);
     }
-    open(pages::kCmdScaleReceive);
+    open(cmd::kPageScaleReceive);
     InvalidateRect(frame::frameState().hwndPage, nullptr, TRUE);
     UpdateWindow(frame::frameState().hwndPage);
     settle();
