@@ -16,6 +16,9 @@ void writePortNames();
 void readDirectories();
 // Message 1024 after each write that failed.
 void writeDirectories();
+// Fanfare=0 skips the About box and its fanfare at start-up; any other value, or none, keeps
+// them.
+void readStartUpFanfare();
 void readMidiLibConfig();
 void writeMidiLibConfig();
 

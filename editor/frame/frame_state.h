@@ -33,6 +33,10 @@ struct FrameState {
     std::string szPortOutThru;
     FileDirectories fileDirectories; // szDirMID, szDirSCD, szDirMPS
     std::string szMidiLibConfig;
+    // The About box and its fanfare open the start-up.
+    bool startUpFanfare = true;
+    // Escape, Enter or a click asked the About box to end its fanfare and close.
+    bool aboutClosesAfterFanfare = false;
 
     // The buffers each kind of file keeps between its dialogs.
     FileNames scdFileNames;

@@ -20,7 +20,7 @@ constexpr DialogControl kControls[] = {
     {ControlKind::Static, kAboutNoticeId, "Copyright (C) the Zandor! developers", 0, 230, 356, 8,
      kLine, nullptr},
     {ControlKind::Button, kAboutButtonId, "Wait...", 146, 242, 64, 14,
-     BS_DEFPUSHBUTTON | WS_TABSTOP | WS_DISABLED, nullptr},
+     BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED, nullptr},
     {ControlKind::Static, kAboutLibraryLineId, "", 0, 259, 356, 8, kLine, nullptr},
 };
 

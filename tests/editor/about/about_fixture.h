@@ -134,6 +134,20 @@ protected:
         return false;
     }
 
+    // As waitForCaptured, among the messages after the first `skipped`.
+    bool waitForCapturedAfter(std::size_t skipped, const std::string& hex) const {
+        for (int waited = 0; waited < kLongestWaitMs; waited += kPollMs) {
+            const std::vector<std::string> messages = captured();
+            if (messages.size() > skipped &&
+                std::find(messages.begin() + static_cast<std::ptrdiff_t>(skipped), messages.end(),
+                          hex) != messages.end()) {
+                return true;
+            }
+            QThread::msleep(kPollMs);
+        }
+        return false;
+    }
+
     static constexpr int kLongestWaitMs = 20000;
     static constexpr int kPollMs = 10;
     static constexpr const char* kGsReset = "F0 41 10 42 12 40 00 7F 00 41 F7";
