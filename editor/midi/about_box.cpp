@@ -1,16 +1,18 @@
 #include "midi/about_box.h"
 
 #include "frame/dialog_services.h"
-#include "frame/frame_values.h"
+#include "frame/fatal_error.h"
+#include "frame/frame_state.h"
 #include "frame/resource_picture.h"
-#include "frame/start_up.h"
 #include "midi/midi_state.h"
 #include "midi/port_state.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/gdi.h"
 #include "platform/messages.h"
 #include "platform/window.h"
 #include "player/playback.h"
+#include "player/player_state.h"
 #include "resources/about_template.h"
 
 #include <cstdint>
@@ -65,12 +67,13 @@ void deleteFonts() {
 
 void fillLibraryLine(HWND dialog) {
     char line[96];
-    std::snprintf(line, sizeof line, kLibraryLine, HIBYTE(midiLibVersion), LOBYTE(midiLibVersion));
+    std::snprintf(line, sizeof line, kLibraryLine, HIBYTE(midiState().midiLibVersion),
+                  LOBYTE(midiState().midiLibVersion));
     SetDlgItemText(dialog, resources::kAboutLibraryLineId, line);
 }
 
 BOOL initialise(HWND dialog) {
-    hwndAbout = dialog;
+    frame::frameState().hwndAbout = dialog;
     fillLibraryLine(dialog);
     frame::placeWindow(dialog, frame::Placement::ScreenCentre);
     createFonts(dialog);
@@ -86,22 +89,45 @@ BOOL initialise(HWND dialog) {
 }
 
 void close(HWND dialog) {
+    frame::frameState().aboutClosesAfterFanfare = false;
     frame::drawResourcePicture(dialog, kPictureName, frame::PicturePhase::Release, kPictureX,
                                kPictureY);
     deleteFonts();
     frame::enablePage();
-    hwndAbout = nullptr;
+    frame::frameState().hwndAbout = nullptr;
     EndDialog(dialog, 1);
+}
+
+bool buttonEnabled(HWND dialog) {
+    return IsWindowEnabled(GetDlgItem(dialog, resources::kAboutButtonId)) != FALSE;
+}
+
+// Escape, Enter or a click: once the button can be pressed, as the button; while the fanfare
+// plays, it is stopped (the library releases its notes) and the box closes when the stop
+// notification arrives, as after the whole fanfare.
+void endAtOnce(HWND dialog) {
+    if (buttonEnabled(dialog)) {
+        close(dialog);
+        return;
+    }
+    if (frame::frameState().aboutClosesAfterFanfare) {
+        return;
+    }
+    frame::frameState().aboutClosesAfterFanfare = true;
+    if (!player::stopThen(continueFanfareDone)) {
+        frame::frameState().aboutClosesAfterFanfare = false;
+    }
 }
 
 } // namespace
 
 void showAboutBox() {
-    if (DialogBox(frame::hInstApp, "AboutBox", frame::hwndMain, FPABOUT) == -1) {
+    if (DialogBox(frame::frameState().hInstApp, "AboutBox", frame::frameState().hwndMain,
+                  FPABOUT) == -1) {
         frame::fatalError("cannot load About screen");
     }
-    if (frame::hwndPage != nullptr) {
-        SetFocus(frame::hwndPage);
+    if (frame::frameState().hwndPage != nullptr) {
+        SetFocus(frame::frameState().hwndPage);
     }
 }
 
@@ -118,30 +144,49 @@ extern "C" BOOL FPABOUT(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
             close(dialog);
             return TRUE;
         }
+        if (wParam == IDOK || wParam == IDCANCEL) {
+            endAtOnce(dialog);
+            return TRUE;
+        }
         return FALSE;
+    case WM_LBUTTONDOWN:
+        if (!buttonEnabled(dialog)) {
+            endAtOnce(dialog);
+        }
+        return TRUE;
     default:
         return FALSE;
     }
 }
 
 void aboutFanfareStart() {
-    if (midiEnabled != 0 && player::midiStatusCheck() == 0 && playFanfare()) {
+    if (midiState().midiEnabled != 0 && player::midiStatusCheck() == 0 && playFanfare()) {
         return;
     }
     aboutFanfareDone();
 }
 
 void aboutFanfareDone() {
-    if (hwndAbout == nullptr) {
+    const HWND dialog = frame::frameState().hwndAbout;
+    if (dialog == nullptr) {
         return;
     }
-    SetDlgItemText(hwndAbout, resources::kAboutButtonId, "Rock and Roll!");
-    EnableWindow(GetDlgItem(hwndAbout, resources::kAboutButtonId), TRUE);
+    if (frame::frameState().aboutClosesAfterFanfare) {
+        close(dialog);
+        return;
+    }
+    const HWND button = GetDlgItem(dialog, resources::kAboutButtonId);
+    SetWindowText(button, "Rock and Roll!");
+    EnableWindow(button, TRUE);
+    // Only now the default button: meanwhile Enter reaches the box as IDOK.
+    SendMessage(button, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
 }
 
 bool playFanfare() {
-    const std::uint32_t length = static_cast<std::uint32_t>(frame::fanfareMemory.size());
-    return player::playTracks(kFanfareDivision, 0, std::span(&frame::fanfareMemory, 1),
+    const std::uint32_t length =
+        static_cast<std::uint32_t>(player::playerState().fanfareMemory.size());
+    return player::playTracks(kFanfareDivision, 0,
+                              std::span(&player::playerState().fanfareMemory, 1),
                               std::span(&length, 1), continueFanfareDone);
 }
 

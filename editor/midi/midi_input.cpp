@@ -14,7 +14,7 @@ constexpr std::size_t kLongestMessage = 512;
 } // namespace
 
 void takeReceivedMessages() {
-    if (midiEnabled == 0 || midiLib.ordinal46 == nullptr) {
+    if (midiState().midiEnabled == 0 || midiLib.ordinal46 == nullptr) {
         return;
     }
     std::array<BYTE, kLongestMessage> buffer{};
@@ -24,8 +24,8 @@ void takeReceivedMessages() {
             continue; // nothing the editor listens for is this long
         }
         const std::span<const std::uint8_t> message(buffer.data(), length);
-        if (midiInput.reader != nullptr) {
-            midiInput.reader(message);
+        if (midiState().reader != nullptr) {
+            midiState().reader(message);
         }
     }
 }

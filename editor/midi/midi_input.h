@@ -2,22 +2,10 @@
 // and handed to whoever listens: Read from Module while it reads.
 #pragma once
 
-#include "platform/types.h"
-
-#include <cstdint>
-#include <span>
-
 namespace midi {
 
-using InputListener = void (*)(std::span<const std::uint8_t> message);
-
-struct MidiInputState {
-    InputListener reader = nullptr;
-};
-
-inline MidiInputState midiInput;
-
-// Takes every message waiting in the library; each goes to the listeners.
+// Takes every message waiting in the library; each goes to the listeners of the MIDI
+// state.
 void takeReceivedMessages();
 
 } // namespace midi

@@ -14,10 +14,10 @@ constexpr WORD kShortMessagePort = 20;
 } // namespace
 
 void sendToSysExPort(BYTE status, BYTE data1, BYTE data2) {
-    if (midiEnabled == 0 || !openMidiPorts()) {
+    if (midiState().midiEnabled == 0 || !openMidiPorts()) {
         return;
     }
-    const short port = sysexPortIndex < 0 ? 0 : sysexPortIndex;
+    const short port = midiState().sysexPortIndex < 0 ? 0 : midiState().sysexPortIndex;
     if (!midiLib.ordinal22(kShortMessagePort, port) || !midiLib.ordinal28(status, data1, data2)) {
         reportMidiError();
     }

@@ -1,10 +1,12 @@
 #include "midi/keyboard/keyboard_window.h"
 
 #include "frame/dialog_services.h"
-#include "frame/frame_values.h"
+#include "frame/frame_state.h"
+#include "frame/patch_state.h"
 #include "gs/param_numbers.h"
 #include "gs/patch_store.h"
 #include "midi/keyboard/piano_keys.h"
+#include "midi/midi_state.h"
 #include "midi/short_message.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -23,12 +25,13 @@ constexpr int kMaxVelocity = 127;
 const char* const kNoteNames[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
 
 BYTE selectedChannel() {
-    return gs::lookupParam(frame::patchStore, gs::kParamReceiveChannel, frame::curPartBlock)
+    return gs::lookupParam(frame::patchState().patchStore, gs::kParamReceiveChannel,
+                           frame::patchState().curPartBlock)
         .current[0];
 }
 
 int lowestNote() {
-    return 12 * (keyboard.octave + 1);
+    return 12 * (midiState().keyboard.octave + 1);
 }
 
 std::string noteName(int note) {
@@ -38,7 +41,7 @@ std::string noteName(int note) {
 void showPart(HWND dialog) {
     const BYTE channel = selectedChannel();
     const std::string text =
-        "Part " + std::to_string(gs::blockToPart(frame::curPartBlock)) + ", channel " +
+        "Part " + std::to_string(gs::blockToPart(frame::patchState().curPartBlock)) + ", channel " +
         (channel >= kChannelOff ? std::string("Off") : std::to_string(channel + 1));
     SetDlgItemText(dialog, kKeyboardPartLabelId, text.c_str());
 }
@@ -49,7 +52,8 @@ void showOctave(HWND dialog) {
 }
 
 void showVelocity(HWND dialog) {
-    SetDlgItemInt(dialog, kVelocityLabelId, static_cast<UINT>(keyboard.velocity), FALSE);
+    SetDlgItemInt(dialog, kVelocityLabelId, static_cast<UINT>(midiState().keyboard.velocity),
+                  FALSE);
 }
 
 void startNote(int key) {
@@ -57,14 +61,14 @@ void startNote(int key) {
     if (channel >= kChannelOff) {
         return; // the Part receives on no channel
     }
-    SoundingNote& note = keyboard.sounding[static_cast<std::size_t>(key)];
+    SoundingNote& note = midiState().keyboard.sounding[static_cast<std::size_t>(key)];
     note = {true, channel, static_cast<BYTE>(lowestNote() + key)};
     sendToSysExPort(static_cast<BYTE>(kNoteOn | channel), note.note,
-                    static_cast<BYTE>(keyboard.velocity));
+                    static_cast<BYTE>(midiState().keyboard.velocity));
 }
 
 void endNote(int key) {
-    SoundingNote& note = keyboard.sounding[static_cast<std::size_t>(key)];
+    SoundingNote& note = midiState().keyboard.sounding[static_cast<std::size_t>(key)];
     if (note.on) {
         note.on = false;
         sendToSysExPort(static_cast<BYTE>(kNoteOff | note.channel), note.note, 0);
@@ -78,9 +82,9 @@ void endAllNotes() {
 }
 
 void shiftOctave(HWND dialog, bool up) {
-    const int octave = keyboard.octave + (up ? 1 : -1);
+    const int octave = midiState().keyboard.octave + (up ? 1 : -1);
     if (octave >= kLowestOctave && octave <= kHighestOctave) {
-        keyboard.octave = octave;
+        midiState().keyboard.octave = octave;
         showOctave(dialog);
     }
 }
@@ -88,13 +92,13 @@ void shiftOctave(HWND dialog, bool up) {
 int velocityAfterScroll(WORD code, int thumb) {
     switch (code) {
     case SB_LINELEFT:
-        return keyboard.velocity - 1;
+        return midiState().keyboard.velocity - 1;
     case SB_LINERIGHT:
-        return keyboard.velocity + 1;
+        return midiState().keyboard.velocity + 1;
     case SB_PAGELEFT:
-        return keyboard.velocity - 10;
+        return midiState().keyboard.velocity - 10;
     case SB_PAGERIGHT:
-        return keyboard.velocity + 10;
+        return midiState().keyboard.velocity + 10;
     case SB_THUMBPOSITION:
     case SB_THUMBTRACK:
         return thumb;
@@ -103,21 +107,22 @@ int velocityAfterScroll(WORD code, int thumb) {
     case SB_RIGHT:
         return kMaxVelocity;
     default:
-        return keyboard.velocity;
+        return midiState().keyboard.velocity;
     }
 }
 
 void scrollVelocity(HWND dialog, WORD code, int thumb) {
     const int velocity = velocityAfterScroll(code, thumb);
-    keyboard.velocity = velocity < 1 ? 1 : (velocity > kMaxVelocity ? kMaxVelocity : velocity);
-    SetScrollPos(GetDlgItem(dialog, kVelocityBarId), SB_CTL, keyboard.velocity, TRUE);
+    midiState().keyboard.velocity =
+        velocity < 1 ? 1 : (velocity > kMaxVelocity ? kMaxVelocity : velocity);
+    SetScrollPos(GetDlgItem(dialog, kVelocityBarId), SB_CTL, midiState().keyboard.velocity, TRUE);
     showVelocity(dialog);
 }
 
 void initKeyboard(HWND dialog) {
     HWND bar = GetDlgItem(dialog, kVelocityBarId);
     SetScrollRange(bar, SB_CTL, 1, kMaxVelocity, FALSE);
-    SetScrollPos(bar, SB_CTL, keyboard.velocity, TRUE);
+    SetScrollPos(bar, SB_CTL, midiState().keyboard.velocity, TRUE);
     showVelocity(dialog);
     showPart(dialog);
     showOctave(dialog);
@@ -129,25 +134,26 @@ void initKeyboard(HWND dialog) {
 } // namespace
 
 LRESULT keyboardCommand(HWND, UINT, WPARAM, WORD, WORD) {
-    if (keyboard.window != nullptr) {
-        ShowWindow(keyboard.window, SW_SHOW);
-        SetFocus(GetDlgItem(keyboard.window, kKeysId));
+    if (midiState().keyboard.window != nullptr) {
+        ShowWindow(midiState().keyboard.window, SW_SHOW);
+        SetFocus(GetDlgItem(midiState().keyboard.window, kKeysId));
         return 1;
     }
-    registerPianoKeysClass(frame::hInstApp);
-    keyboard.window = CreateDialog(frame::hInstApp, "Keyboard", frame::hwndMain, FPKEYBOARD);
+    registerPianoKeysClass(frame::frameState().hInstApp);
+    midiState().keyboard.window = CreateDialog(frame::frameState().hInstApp, "Keyboard",
+                                               frame::frameState().hwndMain, FPKEYBOARD);
     return 1;
 }
 
 void closeKeyboard() {
-    if (keyboard.window != nullptr) {
-        DestroyWindow(keyboard.window);
+    if (midiState().keyboard.window != nullptr) {
+        DestroyWindow(midiState().keyboard.window);
     }
 }
 
 void keyboardFollowPart() {
-    if (keyboard.window != nullptr) {
-        showPart(keyboard.window);
+    if (midiState().keyboard.window != nullptr) {
+        showPart(midiState().keyboard.window);
     }
 }
 
@@ -176,7 +182,7 @@ extern "C" BOOL FPKEYBOARD(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
         return FALSE;
     case WM_DESTROY:
         endAllNotes();
-        keyboard.window = nullptr;
+        midiState().keyboard.window = nullptr;
         return TRUE;
     default:
         return FALSE;

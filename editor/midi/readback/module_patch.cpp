@@ -1,13 +1,14 @@
 #include "midi/readback/module_patch.h"
 
-#include "frame/frame_values.h"
+#include "frame/frame_state.h"
+#include "frame/patch_state.h"
 #include "pages/patch_send.h"
 
 namespace midi {
 
 void takeModulePatch(const gs::ModuleImage& image) {
-    gs::applyModuleImage(frame::patchStore, image);
-    frame::patchDirty = true;
+    gs::applyModuleImage(frame::patchState().patchStore, image);
+    frame::patchState().patchDirty = true;
     pages::showReplacedPatch();
 }
 

@@ -1,7 +1,8 @@
 #include "midi/readback/read_from_module.h"
 
 #include "frame/dialog_services.h"
-#include "frame/frame_values.h"
+#include "frame/frame_state.h"
+#include "frame/patch_state.h"
 #include "gs/data_request.h"
 #include "midi/midi_input.h"
 #include "midi/midi_ports.h"
@@ -26,11 +27,12 @@ constexpr int kReadOk = 1;
 constexpr int kReadStopped = 2;
 
 void listen(std::span<const std::uint8_t> message) {
-    const gs::DataSetAnswer answer = gs::readDataSet(message, frame::patchStore.deviceId);
+    const gs::DataSetAnswer answer =
+        gs::readDataSet(message, frame::patchState().patchStore.deviceId);
     if (answer.kind == gs::AnswerKind::BadChecksum) {
-        moduleRead.badChecksum = true;
+        midiState().moduleRead.badChecksum = true;
     } else if (answer.kind == gs::AnswerKind::DataSet) {
-        moduleRead.progress.take(answer, moduleRead.image);
+        midiState().moduleRead.progress.take(answer, midiState().moduleRead.image);
     }
 }
 
@@ -48,7 +50,7 @@ void dispatchWaiting() {
     while (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT) {
             PostQuitMessage(static_cast<int>(message.wParam));
-            moduleRead.cancelled = true;
+            midiState().moduleRead.cancelled = true;
             return;
         }
         TranslateMessage(&message);
@@ -56,14 +58,14 @@ void dispatchWaiting() {
     }
 }
 
-// False when the block did not come whole; moduleRead.failure says why.
+// False when the block did not come whole; midiState().moduleRead.failure says why.
 bool readBlock(std::size_t index) {
     const gs::ReadBlock& block = gs::patchReadBlocks()[index];
-    moduleRead.block = index;
-    moduleRead.progress = gs::BlockProgress(block);
-    moduleRead.badChecksum = false;
+    midiState().moduleRead.block = index;
+    midiState().moduleRead.progress = gs::BlockProgress(block);
+    midiState().moduleRead.badChecksum = false;
     const auto request =
-        gs::buildDataRequest(frame::patchStore.deviceId, block.address, block.size);
+        gs::buildDataRequest(frame::patchState().patchStore.deviceId, block.address, block.size);
     if (!midiLib.ordinal42(request.data(), static_cast<DWORD>(request.size()))) {
         reportMidiError();
         return false;
@@ -71,23 +73,23 @@ bool readBlock(std::size_t index) {
     const DWORD asked = GetTickCount();
     for (;;) {
         takeReceivedMessages();
-        if (moduleRead.badChecksum) {
-            moduleRead.failure = "The module's answer for " + gs::describeBlock(block) +
-                                 " has a wrong checksum. The patch is unchanged.";
+        if (midiState().moduleRead.badChecksum) {
+            midiState().moduleRead.failure = "The module's answer for " + gs::describeBlock(block) +
+                                             " has a wrong checksum. The patch is unchanged.";
             return false;
         }
-        if (moduleRead.progress.complete()) {
+        if (midiState().moduleRead.progress.complete()) {
             return true;
         }
         dispatchWaiting();
-        if (moduleRead.cancelled) {
+        if (midiState().moduleRead.cancelled) {
             return false;
         }
         // The difference stays right when the tick count wraps.
         if (GetTickCount() - asked > kBlockAnswerTime) {
-            moduleRead.failure = "The module did not answer the request for " +
-                                 gs::describeBlock(block) +
-                                 " within a second. The patch is unchanged.";
+            midiState().moduleRead.failure = "The module did not answer the request for " +
+                                             gs::describeBlock(block) +
+                                             " within a second. The patch is unchanged.";
             return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -97,34 +99,34 @@ bool readBlock(std::size_t index) {
 int readWholePatch(HWND dialog) {
     // Whatever came in before the first request answers none of them.
     takeReceivedMessages();
-    midiInput.reader = listen;
+    midiState().reader = listen;
     bool whole = true;
     for (std::size_t i = 0; whole && i < gs::patchReadBlocks().size(); ++i) {
         showBlock(dialog, i);
         whole = readBlock(i);
     }
-    midiInput.reader = nullptr;
+    midiState().reader = nullptr;
     return whole ? kReadOk : kReadStopped;
 }
 
 } // namespace
 
 LRESULT readFromModuleCommand(HWND, UINT, WPARAM, WORD, WORD) {
-    if (midiEnabled == 0 || !openMidiPorts()) {
+    if (midiState().midiEnabled == 0 || !openMidiPorts()) {
         return 1;
     }
-    moduleRead = {};
-    const int result =
-        DialogBox(frame::hInstApp, "ReadFromModule", frame::hwndMain, FPREADFROMMODULE);
+    midiState().moduleRead = {};
+    const int result = DialogBox(frame::frameState().hInstApp, "ReadFromModule",
+                                 frame::frameState().hwndMain, FPREADFROMMODULE);
     closeMidiPorts();
     if (result == kReadOk) {
-        takeModulePatch(moduleRead.image);
-    } else if (!moduleRead.failure.empty()) {
-        MessageBox(nullptr, moduleRead.failure.c_str(), "Zandor!",
+        takeModulePatch(midiState().moduleRead.image);
+    } else if (!midiState().moduleRead.failure.empty()) {
+        MessageBox(nullptr, midiState().moduleRead.failure.c_str(), "Zandor!",
                    MB_ICONHAND | MB_OK | MB_TASKMODAL);
     }
-    if (frame::hwndPage != nullptr) {
-        SetFocus(frame::hwndPage);
+    if (frame::frameState().hwndPage != nullptr) {
+        SetFocus(frame::frameState().hwndPage);
     }
     return 1;
 }
@@ -132,7 +134,7 @@ LRESULT readFromModuleCommand(HWND, UINT, WPARAM, WORD, WORD) {
 extern "C" BOOL FPREADFROMMODULE(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
     case WM_INITDIALOG:
-        moduleRead.dialog = dialog;
+        midiState().moduleRead.dialog = dialog;
         frame::placeWindow(dialog, frame::Placement::ScreenCentre);
         frame::disablePage();
         ShowWindow(dialog, SW_SHOW);
@@ -141,13 +143,13 @@ extern "C" BOOL FPREADFROMMODULE(HWND dialog, UINT message, WPARAM wParam, LPARA
     case kStartReading: {
         const int result = readWholePatch(dialog);
         frame::enablePage();
-        moduleRead.dialog = nullptr;
+        midiState().moduleRead.dialog = nullptr;
         EndDialog(dialog, result);
         return TRUE;
     }
     case WM_COMMAND:
         if (wParam == IDCANCEL) {
-            moduleRead.cancelled = true;
+            midiState().moduleRead.cancelled = true;
             return TRUE;
         }
         return FALSE;

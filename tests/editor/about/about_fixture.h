@@ -6,6 +6,7 @@
 #include "../frame/capture_file.h"
 #include "../frame/editor_fixture.h"
 #include "about_box_closer.h"
+#include "frame/frame_state.h"
 #include "frame/main_window.h"
 #include "midi/about_box.h"
 #include "midi/midi_state.h"
@@ -45,11 +46,11 @@ protected:
 
     // The ports as the MIDI set-up chooses them when the capture port was saved as output 1.
     void useCapturePort() {
-        WritePrivateProfileString("MIDI Lib", "Ports", "D0,65535", "WinJammr.INI");
-        WritePrivateProfileString("MIDI Lib", "Out1", "Capture to File", "WinJammr.INI");
+        WritePrivateProfileString("MIDI Lib", "Ports", "D0,65535", "MIDILib.INI");
+        WritePrivateProfileString("MIDI Lib", "Out1", "Capture to File", "MIDILib.INI");
         ASSERT_TRUE(midi::midiLib.ordinal4("D0,65535"));
-        midi::outPortCount = 1;
-        midi::midiEnabled = midi::outPortCount;
+        midi::midiState().outPortCount = 1;
+        midi::midiState().midiEnabled = midi::midiState().outPortCount;
     }
 
     // Shows the box from the main loop once readyToShow holds, then runs each action in turn
@@ -75,10 +76,11 @@ protected:
         QTimer guard;
         guard.setSingleShot(true);
         QObject::connect(&guard, &QTimer::timeout, [] {
-            if (midi::hwndAbout != nullptr) {
+            if (frame::frameState().hwndAbout != nullptr) {
                 ADD_FAILURE() << "the About box was still open";
                 midi::midiLib.ordinal27();
-                SendMessage(midi::hwndAbout, WM_COMMAND, resources::kAboutButtonId, 0);
+                SendMessage(frame::frameState().hwndAbout, WM_COMMAND, resources::kAboutButtonId,
+                            0);
             } else {
                 ADD_FAILURE() << "the About box never opened";
                 PostQuitMessage(0);
@@ -125,6 +127,20 @@ protected:
     bool waitForCaptured(const std::string& hex) const {
         for (int waited = 0; waited < kLongestWaitMs; waited += kPollMs) {
             if (capturedHas(hex)) {
+                return true;
+            }
+            QThread::msleep(kPollMs);
+        }
+        return false;
+    }
+
+    // As waitForCaptured, among the messages after the first `skipped`.
+    bool waitForCapturedAfter(std::size_t skipped, const std::string& hex) const {
+        for (int waited = 0; waited < kLongestWaitMs; waited += kPollMs) {
+            const std::vector<std::string> messages = captured();
+            if (messages.size() > skipped &&
+                std::find(messages.begin() + static_cast<std::ptrdiff_t>(skipped), messages.end(),
+                          hex) != messages.end()) {
                 return true;
             }
             QThread::msleep(kPollMs);

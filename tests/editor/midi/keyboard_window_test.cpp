@@ -22,7 +22,7 @@ protected:
         chooseLibraryPorts({kCapturePort});
         startWithMidi(1, 1);
         ASSERT_TRUE(boxes.empty());
-        SendMessage(frame::hwndMain, WM_COMMAND, kKeyboardCommand, 0);
+        SendMessage(frame::frameState().hwndMain, WM_COMMAND, kKeyboardCommand, 0);
         window = FindWindow(nullptr, "Keyboard");
         ASSERT_NE(window, nullptr);
         keys = widgetOf(GetDlgItem(window, kKeysId));
@@ -31,7 +31,7 @@ protected:
     }
     void TearDown() override {
         closeKeyboard();
-        keyboard = {};
+        midiState().keyboard = {};
         MidiSetupTest::TearDown();
     }
 
@@ -71,7 +71,7 @@ TEST_F(KeyboardWindow, EachComputerKeyPlaysItsNoteOnPressAndEndsItOnRelease) {
         {Qt::Key_Z, "z", -5, "00"}, {Qt::Key_U, "u", 9, "77"},
     };
     for (const KeyCase& c : cases) {
-        keyboard.octave = kDefaultOctave;
+        midiState().keyboard.octave = kDefaultOctave;
         const Qt::Key shift = c.pageUps > 0 ? Qt::Key_PageUp : Qt::Key_PageDown;
         for (int i = 0; i < std::abs(c.pageUps); ++i) {
             down(shift, "");
@@ -97,7 +97,7 @@ TEST_F(KeyboardWindow, AHeldKeySoundsOnceWhileTheSystemRepeatsIt) {
 }
 
 TEST_F(KeyboardWindow, NotesFollowThePartSelectorAndTheVelocityBar) {
-    SendMessage(frame::hwndMain, WM_COMMAND, 3234, 0); // Part 10, channel 10
+    SendMessage(frame::frameState().hwndMain, WM_COMMAND, 3234, 0); // Part 10, channel 10
     char label[64] = {};
     GetDlgItemText(window, kKeyboardPartLabelId, label, sizeof label);
     EXPECT_STREQ(label, "Part 10, channel 10");
@@ -106,7 +106,7 @@ TEST_F(KeyboardWindow, NotesFollowThePartSelectorAndTheVelocityBar) {
     down(Qt::Key_Q, "q");
     ASSERT_EQ(sent(1).size(), 1u);
     // A note begun on one Part ends on its own channel when the selection has moved on.
-    SendMessage(frame::hwndMain, WM_COMMAND, 3226, 0); // Part 2, channel 2
+    SendMessage(frame::frameState().hwndMain, WM_COMMAND, 3226, 0); // Part 2, channel 2
     up(Qt::Key_Q, "q");
     down(Qt::Key_Q, "q");
     up(Qt::Key_Q, "q");
@@ -114,7 +114,7 @@ TEST_F(KeyboardWindow, NotesFollowThePartSelectorAndTheVelocityBar) {
 }
 
 TEST_F(KeyboardWindow, APartThatReceivesOnNoChannelPlaysNothing) {
-    gs::lookupParam(frame::patchStore, gs::kParamReceiveChannel, frame::curPartBlock).current[0] =
+    gs::lookupParam(frame::patchState().patchStore, gs::kParamReceiveChannel, frame::patchState().curPartBlock).current[0] =
         16;
     keyboardFollowPart();
     char label[64] = {};
@@ -138,7 +138,7 @@ TEST_F(KeyboardWindow, HeldNotesEndWhenTheKeysLoseTheFocusOrTheWindowCloses) {
     down(Qt::Key_X, "x");
     ASSERT_EQ(sent(5).size(), 5u);
     PostMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0); // the title bar's close button
-    pumpMessagesUntil([] { return keyboard.window == nullptr; }, 3s);
+    pumpMessagesUntil([] { return midiState().keyboard.window == nullptr; }, 3s);
     EXPECT_EQ(FindWindow(nullptr, "Keyboard"), nullptr);
     EXPECT_EQ(sent(6).back(), "80 32 00");
 }
@@ -173,7 +173,7 @@ TEST_F(KeyboardWindow, PlaysOverASongThatKeepsPlaying) {
     const auto on = std::find(all.begin(), all.end(), "90 35 64");
     ASSERT_NE(on, all.end());
     EXPECT_NE(std::find(on, all.end(), "80 35 00"), all.end());
-    EXPECT_TRUE(playing);
+    EXPECT_TRUE(midiState().playing);
     EXPECT_TRUE(boxes.empty()) << boxes.front().text;
 }
 

@@ -64,11 +64,11 @@ protected:
         startWithMidi(1, 1);
         ASSERT_TRUE(boxes.empty()) << boxes.front().text;
         module.holdPatch(image);
-        before = streamOf(frame::patchStore);
+        before = streamOf(frame::patchState().patchStore);
         dataSetsBefore = module.dataSetCount();
     }
 
-    void readModule() { SendMessage(frame::hwndMain, WM_COMMAND, kReadCommand, 0); }
+    void readModule() { SendMessage(frame::frameState().hwndMain, WM_COMMAND, kReadCommand, 0); }
 
     ModulePeer module{uniqueName("module")};
     gs::PatchStore image = modulePatch();
@@ -80,10 +80,10 @@ TEST_F(ReadFromModule, TheWholePatchBecomesWhatTheModuleHoldsShownAsChangedAndNo
     ASSERT_NE(before, streamOf(image));
     readModule();
     EXPECT_TRUE(boxes.empty()) << boxes.front().text;
-    EXPECT_EQ(streamOf(frame::patchStore), streamOf(image));
+    EXPECT_EQ(streamOf(frame::patchState().patchStore), streamOf(image));
     EXPECT_EQ(module.requestCount(), gs::patchReadBlocks().size());
-    EXPECT_TRUE(frame::patchDirty);
-    EXPECT_EQ(frame::valueTable[74], 0x50) << "the selected Part 1 is shown as read";
+    EXPECT_TRUE(frame::patchState().patchDirty);
+    EXPECT_EQ(frame::patchState().valueTable[74], 0x50) << "the selected Part 1 is shown as read";
     pumpMessagesUntil([] { return false; }, 100ms);
     EXPECT_EQ(module.dataSetCount(), dataSetsBefore) << "nothing is sent back";
 }
@@ -97,7 +97,7 @@ TEST_F(ReadFromModule, UnrelatedInputIsPassedOver) {
     });
     readModule();
     EXPECT_TRUE(boxes.empty()) << boxes.front().text;
-    EXPECT_EQ(streamOf(frame::patchStore), streamOf(image));
+    EXPECT_EQ(streamOf(frame::patchState().patchStore), streamOf(image));
 }
 
 struct FailureCase {
@@ -126,15 +126,15 @@ TEST_F(ReadFromModule, ABlockThatFailsIsNamedAndThePatchStaysAsItWas) {
         readModule();
         ASSERT_EQ(boxTexts(), std::vector<std::string>{c.text}) << c.name;
         EXPECT_EQ(boxes[0].caption, "Zandor!");
-        EXPECT_EQ(streamOf(frame::patchStore), before) << c.name;
-        EXPECT_FALSE(frame::patchDirty) << c.name;
+        EXPECT_EQ(streamOf(frame::patchState().patchStore), before) << c.name;
+        EXPECT_FALSE(frame::patchState().patchDirty) << c.name;
     }
     // The module answers again: the read takes it whole.
     module.clearFaults();
     boxes.clear();
     readModule();
     EXPECT_TRUE(boxes.empty()) << boxes.front().text;
-    EXPECT_EQ(streamOf(frame::patchStore), streamOf(image));
+    EXPECT_EQ(streamOf(frame::patchState().patchStore), streamOf(image));
 }
 
 TEST_F(ReadFromModule, CancelStopsAskingAndLeavesThePatchAsItWas) {
@@ -158,8 +158,8 @@ TEST_F(ReadFromModule, CancelStopsAskingAndLeavesThePatchAsItWas) {
     pumpMessagesUntil([] { return false; }, 100ms);
     EXPECT_EQ(module.requestCount(), asked) << "no request after the Cancel";
     EXPECT_TRUE(boxes.empty()) << boxes.front().text;
-    EXPECT_EQ(streamOf(frame::patchStore), before);
-    EXPECT_FALSE(frame::patchDirty);
+    EXPECT_EQ(streamOf(frame::patchState().patchStore), before);
+    EXPECT_FALSE(frame::patchState().patchDirty);
     EXPECT_EQ(FindWindow(nullptr, "Read from Module"), nullptr);
 }
 
@@ -174,18 +174,18 @@ TEST_F(ReadFromSynth, TheSynthesizerAnswersFromItsOwnState) {
     storePortNames("", "Built-in GS Synth", "Built-in GS Synth");
     startWithMidi(1, 1);
     ASSERT_TRUE(boxes.empty()) << boxes.front().text;
-    const std::vector<std::uint8_t> sent = streamOf(frame::patchStore);
+    const std::vector<std::uint8_t> sent = streamOf(frame::patchState().patchStore);
     // The synthesizer is told of a reverb macro the editor does not know of...
     const BYTE hall2[] = {0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x01, 0x30, 0x04, 0x0B, 0xF7};
     midiSendBuffer(hall2, sizeof hall2, true, std::chrono::milliseconds(0));
     // ... and the editor holds a volume the synthesizer was never sent.
-    setByte(frame::patchStore, 2, 0, 0x10);
-    SendMessage(frame::hwndMain, WM_COMMAND, kReadCommand, 0);
+    setByte(frame::patchState().patchStore, 2, 0, 0x10);
+    SendMessage(frame::frameState().hwndMain, WM_COMMAND, kReadCommand, 0);
     EXPECT_TRUE(boxes.empty()) << boxes.front().text;
-    EXPECT_EQ(gs::lookupParam(frame::patchStore, 30, 0).current[0], 0x04);
-    setByte(frame::patchStore, 30, 0, gs::lookupParam(frame::patchStore, 30, 0).defaults[0]);
-    EXPECT_EQ(streamOf(frame::patchStore), sent);
-    EXPECT_TRUE(frame::patchDirty);
+    EXPECT_EQ(gs::lookupParam(frame::patchState().patchStore, 30, 0).current[0], 0x04);
+    setByte(frame::patchState().patchStore, 30, 0, gs::lookupParam(frame::patchState().patchStore, 30, 0).defaults[0]);
+    EXPECT_EQ(streamOf(frame::patchState().patchStore), sent);
+    EXPECT_TRUE(frame::patchState().patchDirty);
 }
 
 } // namespace
