@@ -7,6 +7,7 @@
 #include "midi/keyboard/keyboard_window.h"
 #include "midi/midi_ports_command.h"
 #include "midi/midi_thru.h"
+#include "midi/monitor/midi_monitor.h"
 #include "midi/readback/read_from_module.h"
 #include "page_commands.h"
 #include "player/transport_commands.h"
@@ -31,6 +32,7 @@ constexpr CommandRow kCommandTable1[] = {
     {cmd::kRewind, player::rewindCommand},
     {cmd::kThru, midi::thruCommand},
     {cmd::kKeyboard, midi::keyboardCommand},
+    {cmd::kMonitor, midi::monitorCommand},
     {cmd::kReadFromModule, midi::readFromModuleCommand},
     {cmd::kDirectories, setupDirectoriesCommand},
     {cmd::kMidiPorts, midi::midiPortsMenuCommand},

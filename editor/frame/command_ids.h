@@ -41,6 +41,7 @@ constexpr WORD kRewind = 1278;
 constexpr WORD kThru = 1279;
 constexpr WORD kLocal = 1280;
 constexpr WORD kKeyboard = 1281;
+constexpr WORD kMonitor = 1282;
 constexpr WORD kReadFromModule = 1283;
 
 // Setup; the MIDI set-up adds the last two.

@@ -2,6 +2,7 @@
 
 #include "midi/keyboard/keyboard_window.h"
 #include "midi/midilib_entries.h"
+#include "midi/monitor/midi_monitor.h"
 #include "platform/messages.h"
 #include "player/playback.h"
 
@@ -11,6 +12,7 @@ namespace {
 void closeAndQuit() {
     // Its sounding notes end while the library still takes them.
     midi::closeKeyboard();
+    midi::closeMonitor();
     midi::midiLib.ordinal34();
     PostQuitMessage(0);
 }

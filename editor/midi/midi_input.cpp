@@ -1,6 +1,7 @@
 #include "midi/midi_input.h"
 
 #include "midi/midi_state.h"
+#include "midi/midi_traffic.h"
 #include "midi/midilib_entries.h"
 
 #include <array>
@@ -8,7 +9,7 @@
 namespace midi {
 namespace {
 
-// Longer than any answer of a GS module to a data request.
+// Longer than any answer of a GS module to a data request; a longer message is passed over.
 constexpr std::size_t kLongestMessage = 512;
 
 } // namespace
@@ -24,6 +25,7 @@ void takeReceivedMessages() {
             continue; // nothing the editor listens for is this long
         }
         const std::span<const std::uint8_t> message(buffer.data(), length);
+        noteTraffic(kInputPort, message);
         if (midiState().reader != nullptr) {
             midiState().reader(message);
         }

@@ -2,6 +2,7 @@
 
 #include "frame/frame_state.h"
 #include "midi/midi_state.h"
+#include "midi/midi_traffic.h"
 #include "midi/midilib_entries.h"
 #include "platform/message_box.h"
 
@@ -59,6 +60,8 @@ bool releaseSustainAllPorts() {
                 reportMidiError();
                 return false;
             }
+            const std::uint8_t sent[] = {static_cast<std::uint8_t>(status), kDamperPedal, 0};
+            noteTraffic(port, sent);
         }
     }
     return true;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "midi/keyboard/keyboard_state.h"
+#include "midi/monitor/monitor_state.h"
 #include "midi/port_state.h"
 #include "midi/readback/module_read_state.h"
 #include "platform/types.h"
@@ -15,6 +16,7 @@
 namespace midi {
 
 using InputListener = void (*)(std::span<const std::uint8_t> message);
+using TrafficWatcher = void (*)(short port, std::span<const std::uint8_t> message);
 
 struct MidiState {
     // Non-zero while MIDI can be used: 1 once MIDI set-up begins, then the number of
@@ -45,6 +47,9 @@ struct MidiState {
     ModuleReadState moduleRead;
     // Takes what the library received while Read from Module reads.
     InputListener reader = nullptr;
+    MonitorState monitor;
+    // Sees every message sent or received while the MIDI Monitor is open.
+    TrafficWatcher watcher = nullptr;
 };
 
 MidiState& midiState();

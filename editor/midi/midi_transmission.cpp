@@ -3,6 +3,7 @@
 #include "gs/gs_message.h"
 #include "midi/midi_ports.h"
 #include "midi/midi_state.h"
+#include "midi/midi_traffic.h"
 #include "midi/midilib_entries.h"
 #include "platform/messages.h"
 
@@ -64,6 +65,8 @@ void midiSendBuffer(const BYTE* buffer, DWORD length, bool openClose,
     }
     if (!midiLib.ordinal42(buffer, length)) {
         reportMidiError();
+    } else {
+        noteTraffic(midiState().sysexPortIndex, {buffer, length});
     }
     if (openClose) {
         closeMidiPorts();

@@ -2,6 +2,7 @@
 
 #include "midi/midi_ports.h"
 #include "midi/midi_state.h"
+#include "midi/midi_traffic.h"
 #include "midi/midilib_entries.h"
 #include "midi/port_state.h"
 
@@ -20,6 +21,9 @@ void sendToSysExPort(BYTE status, BYTE data1, BYTE data2) {
     const short port = midiState().sysexPortIndex < 0 ? 0 : midiState().sysexPortIndex;
     if (!midiLib.ordinal22(kShortMessagePort, port) || !midiLib.ordinal28(status, data1, data2)) {
         reportMidiError();
+    } else {
+        const std::uint8_t sent[] = {status, data1, data2};
+        noteTraffic(port, sent);
     }
     closeMidiPorts();
 }

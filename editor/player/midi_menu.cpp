@@ -28,6 +28,7 @@ void updateMidiMenu(HMENU menu) {
     enable(menu, cmd::kMidiPorts, status != kStatusSongPlaying);
     // The keyboard plays over a song as well.
     enable(menu, cmd::kKeyboard, midi::midiState().midiEnabled != 0);
+    enable(menu, cmd::kMonitor, midi::midiState().midiEnabled != 0);
     enable(menu, cmd::kReadFromModule, midi::midiState().midiEnabled != 0);
     if (midi::midiState().midiEnabled != 0 && status == 0) {
         enable(menu, cmd::kLoadMidiFile, true);

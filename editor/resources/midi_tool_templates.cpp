@@ -2,6 +2,7 @@
 
 #include "midi/keyboard/keyboard_window.h"
 #include "midi/keyboard/piano_keys.h"
+#include "midi/monitor/midi_monitor.h"
 #include "midi/readback/read_from_module.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -34,6 +35,28 @@ constexpr DialogTemplate kKeyboard = {"Keyboard",
                                       kKeyboardControls,
                                       std::size(kKeyboardControls)};
 
+constexpr DialogControl kMonitorControls[] = {
+    {ControlKind::ListBox, midi::kMonitorListId, "", 4, 4, 392, 150, WS_VSCROLL | WS_BORDER,
+     nullptr},
+    {ControlKind::Button, midi::kMonitorPauseId, "Pause", 4, 160, 40, 12,
+     BS_AUTOCHECKBOX | WS_TABSTOP, nullptr},
+    {ControlKind::Button, midi::kMonitorClearId, "Clear", 50, 159, 40, 14,
+     BS_PUSHBUTTON | WS_TABSTOP, nullptr},
+};
+
+constexpr DialogTemplate kMonitor = {"MIDI Monitor",
+                                     0,
+                                     0,
+                                     400,
+                                     178,
+                                     WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                                     8,
+                                     "MS Sans Serif",
+                                     nullptr,
+                                     nullptr,
+                                     kMonitorControls,
+                                     std::size(kMonitorControls)};
+
 constexpr DialogControl kReadControls[] = {
     {ControlKind::Static, -1, "Reading the patch from the module:", 8, 8, 184, 8, SS_LEFT, nullptr},
     {ControlKind::Static, midi::kReadBlockLabelId, "", 8, 20, 184, 8, SS_LEFT, nullptr},
@@ -60,6 +83,7 @@ constexpr DialogTemplate kRead = {"Read from Module",
 std::vector<ResourceEntry> midiToolDialogEntries() {
     return {
         {ResourceKind::Dialog, 0, "Keyboard", &kKeyboard, sizeof kKeyboard},
+        {ResourceKind::Dialog, 0, "MIDIMonitor", &kMonitor, sizeof kMonitor},
         {ResourceKind::Dialog, 0, "ReadFromModule", &kRead, sizeof kRead},
     };
 }

@@ -1,4 +1,5 @@
-// The windows of the MIDI menu's own tools: "Keyboard" and "ReadFromModule".
+// The windows of the MIDI menu's own tools: "Keyboard", "MIDIMonitor" and
+// "ReadFromModule".
 #pragma once
 
 #include "platform/resources.h"

@@ -7,6 +7,7 @@
 #include "midi/midi_input.h"
 #include "midi/midi_ports.h"
 #include "midi/midi_state.h"
+#include "midi/midi_traffic.h"
 #include "midi/midilib_entries.h"
 #include "midi/readback/module_patch.h"
 #include "platform/clock.h"
@@ -70,6 +71,7 @@ bool readBlock(std::size_t index) {
         reportMidiError();
         return false;
     }
+    noteTraffic(midiState().sysexPortIndex, request);
     const DWORD asked = GetTickCount();
     for (;;) {
         takeReceivedMessages();

@@ -114,8 +114,9 @@ TEST_F(KeyboardWindow, NotesFollowThePartSelectorAndTheVelocityBar) {
 }
 
 TEST_F(KeyboardWindow, APartThatReceivesOnNoChannelPlaysNothing) {
-    gs::lookupParam(frame::patchState().patchStore, gs::kParamReceiveChannel, frame::patchState().curPartBlock).current[0] =
-        16;
+    gs::lookupParam(frame::patchState().patchStore, gs::kParamReceiveChannel,
+                    frame::patchState().curPartBlock)
+        .current[0] = 16;
     keyboardFollowPart();
     char label[64] = {};
     GetDlgItemText(window, kKeyboardPartLabelId, label, sizeof label);

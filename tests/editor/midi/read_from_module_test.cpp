@@ -5,6 +5,7 @@
 #include "gs/patch_engine.h"
 #include "gs/value_table.h"
 #include "midi/midi_transmission.h"
+#include "midi/monitor/midi_monitor.h"
 #include "midi/readback/read_from_module.h"
 #include "module_peer.h"
 #include "platform/controls.h"
@@ -163,6 +164,31 @@ TEST_F(ReadFromModule, CancelStopsAskingAndLeavesThePatchAsItWas) {
     EXPECT_EQ(FindWindow(nullptr, "Read from Module"), nullptr);
 }
 
+TEST_F(ReadFromModule, TheMonitorShowsEveryRequestAndEveryAnswer) {
+    SendMessage(frame::frameState().hwndMain, WM_COMMAND, 1282, 0);
+    HWND monitor = FindWindow(nullptr, "MIDI Monitor");
+    ASSERT_NE(monitor, nullptr);
+    readModule();
+    int requests = 0;
+    int answers = 0;
+    const auto count = SendDlgItemMessage(monitor, kMonitorListId, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        char text[512] = {};
+        SendDlgItemMessage(monitor, kMonitorListId, LB_GETTEXT, static_cast<WPARAM>(i),
+                           reinterpret_cast<LPARAM>(text));
+        const std::string line = text;
+        requests +=
+            line.find("  Out  " + module.inputName() + "  F0 41 10 42 11") != std::string::npos &&
+            line.find("Request") != std::string::npos;
+        answers +=
+            line.find("  In   " + module.outputName() + "  F0 41 10 42 12") != std::string::npos;
+    }
+    closeMonitor();
+    EXPECT_EQ(requests, 35);
+    // In pieces of 64 bytes: one for each of the three system blocks, two for each Part page.
+    EXPECT_EQ(answers, 3 + 32 * 2);
+}
+
 // The built-in synthesizer holds what the editor sent it, and answers from that.
 class ReadFromSynth : public MidiSetupTest {
 protected:
@@ -183,7 +209,8 @@ TEST_F(ReadFromSynth, TheSynthesizerAnswersFromItsOwnState) {
     SendMessage(frame::frameState().hwndMain, WM_COMMAND, kReadCommand, 0);
     EXPECT_TRUE(boxes.empty()) << boxes.front().text;
     EXPECT_EQ(gs::lookupParam(frame::patchState().patchStore, 30, 0).current[0], 0x04);
-    setByte(frame::patchState().patchStore, 30, 0, gs::lookupParam(frame::patchState().patchStore, 30, 0).defaults[0]);
+    setByte(frame::patchState().patchStore, 30, 0,
+            gs::lookupParam(frame::patchState().patchStore, 30, 0).defaults[0]);
     EXPECT_EQ(streamOf(frame::patchState().patchStore), sent);
     EXPECT_TRUE(frame::patchState().patchDirty);
 }
