@@ -48,7 +48,7 @@ protected:
     void useCapturePort() {
         WritePrivateProfileString("MIDI Lib", "Ports", "D0,65535", "WinJammr.INI");
         WritePrivateProfileString("MIDI Lib", "Out1", "Capture to File", "WinJammr.INI");
-        ASSERT_TRUE(midi::midiLib.ordinal4("D0,65535"));
+        ASSERT_TRUE(midi::midiLib.applyConfig("D0,65535"));
         midi::midiState().outPortCount = 1;
         midi::midiState().midiEnabled = midi::midiState().outPortCount;
     }
@@ -78,7 +78,7 @@ protected:
         QObject::connect(&guard, &QTimer::timeout, [] {
             if (frame::frameState().hwndAbout != nullptr) {
                 ADD_FAILURE() << "the About box was still open";
-                midi::midiLib.ordinal27();
+                midi::midiLib.stop();
                 SendMessage(frame::frameState().hwndAbout, WM_COMMAND, resources::kAboutButtonId,
                             0);
             } else {

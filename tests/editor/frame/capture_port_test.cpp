@@ -107,7 +107,7 @@ TEST_F(CapturePortTest, ActivationRebuildsThePortListOnlyWhenTheLibrarysChoiceCh
     const std::string single = frame::frameState().szMidiLibConfig;
     const std::string port = single.substr(1, single.find(',') - 1);
     const std::string doubled = "D" + port + "+" + port + single.substr(single.find(','));
-    ASSERT_TRUE(midi::midiLib.ordinal4(doubled.c_str()));
+    ASSERT_TRUE(midi::midiLib.applyConfig(doubled.c_str()));
     SendMessage(frame::frameState().hwndMain, WM_ACTIVATEAPP, 0, 0);
     EXPECT_EQ(midi::midiState().outPortCount, 1) << "only an activation looks";
     SendMessage(frame::frameState().hwndMain, WM_ACTIVATEAPP, 1, 0);

@@ -34,8 +34,8 @@
 
 // The library ends its use of the ports; the MIDI and player state become a fresh program's.
 inline void endMidiAndResetState() {
-    if (midi::midiLib.ordinal34 != nullptr) {
-        midi::midiLib.ordinal34();
+    if (midi::midiLib.endAll != nullptr) {
+        midi::midiLib.endAll();
     }
     midi::resetMidiState();
     player::resetPlayerState();

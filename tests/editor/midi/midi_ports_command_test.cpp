@@ -169,7 +169,7 @@ TEST_F(MidiPortsCommand, RouteMidiDataShowsTheListAndItsChoiceIsKeptOnlyOnOk) {
                                                  0x00, 0x7F, 0x00, 0x41, 0xF7};
         const std::size_t before = module.received().size();
         ASSERT_TRUE(openMidiPorts());
-        ASSERT_TRUE(midiLib.ordinal42(sysEx.data(), sysEx.size()));
+        ASSERT_TRUE(midiLib.sendSysEx(sysEx.data(), sysEx.size()));
         closeMidiPorts();
         if (accept) {
             EXPECT_TRUE(module.waitFor(before + 1, 2s)) << "the routing reached the library";

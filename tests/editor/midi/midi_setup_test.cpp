@@ -150,7 +150,7 @@ TEST_F(MidiSetup, StoredNamesAreMatchedOrAllThreeReplacedByPortZero) {
         const std::size_t sentToModule = module.received().size();
         const std::size_t sentToCapture = captured().size();
         ASSERT_TRUE(openMidiPorts());
-        ASSERT_TRUE(midiLib.ordinal42(kSysExBytes.data(), kSysExBytes.size()));
+        ASSERT_TRUE(midiLib.sendSysEx(kSysExBytes.data(), kSysExBytes.size()));
         closeMidiPorts();
         const auto lines = captured();
         if (c.sysexIndex == 1) {
@@ -185,7 +185,7 @@ TEST_F(MidiSetup, AnUnchangedConfigurationIsNotRebuiltOrWritten) {
 
     // Another program of the library chooses two outputs.
     chooseLibraryPorts({kCapturePort, kCapturePort});
-    ASSERT_TRUE(midiLib.ordinal4(libraryProfile("Ports").c_str()));
+    ASSERT_TRUE(midiLib.applyConfig(libraryProfile("Ports").c_str()));
     refreshPortList();
     EXPECT_EQ(midi::midiState().outPortCount, 2);
     EXPECT_EQ(midi::midiState().sysexPortIndex, 1);
@@ -224,8 +224,8 @@ TEST_F(MidiSetup, MoreThanSixteenReportedPortsFillSixteenEntries) {
     storePortNames("", "Port 19", "Port 19");
     startWithMidi(1, 1);
     const MidiLibEntries real = midiLib;
-    midiLib.ordinal3 = reportTwentyPorts;
-    midiLib.ordinal39 = nameTwentyPorts;
+    midiLib.readInfo = reportTwentyPorts;
+    midiLib.portName = nameTwentyPorts;
     refreshPortList();
     midiLib = real;
     EXPECT_EQ(midi::midiState().outPortCount, 20);
