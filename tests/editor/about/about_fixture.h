@@ -3,6 +3,7 @@
 // capture port and its file is read back.
 #pragma once
 
+#include "../../support/gs_reset.h"
 #include "../frame/capture_file.h"
 #include "../frame/editor_fixture.h"
 #include "about_box_closer.h"
@@ -136,7 +137,7 @@ protected:
 
     static constexpr int kLongestWaitMs = 20000;
     static constexpr int kPollMs = 10;
-    static constexpr const char* kGsReset = "F0 41 10 42 12 40 00 7F 00 41 F7";
+    static constexpr const char* kGsReset = test_support::kGsResetHex;
     std::string capture = windowsFolder.file("capture.txt");
     ScopedEnvironment captureFile{"ZANDOR_MIDI_CAPTURE", capture};
     HWND focusAfterClose = nullptr;

@@ -1,6 +1,7 @@
 // The running editor with MIDI, as the bytes leave MIDILib.DLL at its capture port: the
 // choice of an earlier run names the capture port as the one output, and the machine has
 // an output device and no input.
+#include "../../support/gs_reset.h"
 #include "../player/song_files.h"
 #include "capture_file.h"
 #include "capture_port_fixture.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-constexpr const char* kGsReset = "F0 41 10 42 12 40 00 7F 00 41 F7";
+constexpr const char* kGsReset = test_support::kGsResetHex;
 constexpr const char* kNoMidiInput = "No MIDI input devices--MIDI Thru disabled";
 
 // The damper pedal released on all 16 channels of the one port.
