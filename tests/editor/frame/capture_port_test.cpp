@@ -2,6 +2,7 @@
 // choice of an earlier run names the capture port as the one output, and the machine has
 // an output device and no input.
 #include "../../support/gs_reset.h"
+#include "../../support/message_texts.h"
 #include "../player/song_files.h"
 #include "capture_file.h"
 #include "capture_port_fixture.h"
@@ -28,7 +29,6 @@
 namespace {
 
 constexpr const char* kGsReset = test_support::kGsResetHex;
-constexpr const char* kNoMidiInput = "No MIDI input devices--MIDI Thru disabled";
 
 // The damper pedal released on all 16 channels of the one port.
 std::vector<std::string> sustainReleases() {
@@ -48,7 +48,7 @@ std::ptrdiff_t indexOf(const std::vector<std::string>& messages, const std::stri
 }
 
 TEST_F(CapturePortTest, StartUpEndsTheFanfareThenTellsOfTheMissingInputThenSendsThePatch) {
-    ASSERT_EQ(boxTexts(), std::vector<std::string>{kNoMidiInput});
+    ASSERT_EQ(boxTexts(), std::vector<std::string>{test_support::messageText(1030)});
     EXPECT_EQ(aboutOpenAtBox, std::vector<HWND>{nullptr}) << "told once the About box closed";
     // The box's closer cuts the fanfare short, so how much of it was heard varies.
     const auto messages = capturedHex();

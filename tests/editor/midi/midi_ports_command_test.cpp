@@ -1,5 +1,6 @@
 // "MIDI Ports" through its three dialogs, worked through their controls while their modal
 // loops run, on the real start-up with MIDILib.DLL and the JACK test server.
+#include "../../support/message_texts.h"
 #include "frame/frame_state.h"
 #include "jack_peer.h"
 #include "midi/midi_ports_command.h"
@@ -192,7 +193,7 @@ TEST_F(MidiPortsCommand, NoOutputChosenShows1044AndSkipsTheRouting) {
                                                          pressButton(dialog, IDOK);
                                                      }}});
     EXPECT_EQ(shown, (std::vector<std::string>{kOverview, kConfigure}));
-    EXPECT_EQ(boxTexts(), std::vector<std::string>{"No MIDI output ports selected--MIDI disabled"});
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{test_support::messageText(1044)});
     EXPECT_EQ(midi::midiState().midiEnabled, 0);
     EXPECT_EQ(midi::midiState().outPortCount, 0);
     EXPECT_FALSE(midi::midiState().thruAvailable);
