@@ -10,10 +10,10 @@ namespace frame {
 namespace {
 
 void closeAndQuit() {
-    // Its sounding notes end while the library still takes them.
+    // Their sounding notes end while the library still takes them.
     midi::closeKeyboard();
     midi::closeMonitor();
-    midi::midiLib.ordinal34();
+    midi::midiLib.endAll();
     PostQuitMessage(0);
 }
 

@@ -15,12 +15,12 @@ constexpr std::size_t kLongestMessage = 512;
 } // namespace
 
 void takeReceivedMessages() {
-    if (midiState().midiEnabled == 0 || midiLib.ordinal46 == nullptr) {
+    if (midiState().midiEnabled == 0 || midiLib.takeReceived == nullptr) {
         return;
     }
     std::array<BYTE, kLongestMessage> buffer{};
-    for (WORD length = midiLib.ordinal46(buffer.data(), buffer.size()); length != 0;
-         length = midiLib.ordinal46(buffer.data(), buffer.size())) {
+    for (WORD length = midiLib.takeReceived(buffer.data(), buffer.size()); length != 0;
+         length = midiLib.takeReceived(buffer.data(), buffer.size())) {
         if (length > buffer.size()) {
             continue; // nothing the editor listens for is this long
         }

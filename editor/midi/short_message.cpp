@@ -19,7 +19,7 @@ void sendToSysExPort(BYTE status, BYTE data1, BYTE data2) {
         return;
     }
     const short port = midiState().sysexPortIndex < 0 ? 0 : midiState().sysexPortIndex;
-    if (!midiLib.ordinal22(kShortMessagePort, port) || !midiLib.ordinal28(status, data1, data2)) {
+    if (!midiLib.setOption(kShortMessagePort, port) || !midiLib.sendShort(status, data1, data2)) {
         reportMidiError();
     } else {
         const std::uint8_t sent[] = {status, data1, data2};

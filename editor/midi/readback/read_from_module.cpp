@@ -67,7 +67,7 @@ bool readBlock(std::size_t index) {
     midiState().moduleRead.badChecksum = false;
     const auto request =
         gs::buildDataRequest(frame::patchState().patchStore.deviceId, block.address, block.size);
-    if (!midiLib.ordinal42(request.data(), static_cast<DWORD>(request.size()))) {
+    if (!midiLib.sendSysEx(request.data(), static_cast<DWORD>(request.size()))) {
         reportMidiError();
         return false;
     }
