@@ -2,7 +2,7 @@
 #include "class_registry.h"
 #include "dispatch_depth.h"
 #include "fonts.h"
-#include "message_queue.h"
+#include "message_loop.h"
 #include "platform/messages.h"
 #include "proc_widget.h"
 #include "widget_text.h"
