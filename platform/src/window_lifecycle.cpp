@@ -156,12 +156,6 @@ LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return platform::callProcedure(record->procedure, window, message, wParam, lParam);
 }
 
-LRESULT CallWindowProc(WNDPROC procedure, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (procedure == nullptr)
-        return 0;
-    return platform::callProcedure(procedure, window, message, wParam, lParam);
-}
-
 LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     WindowObject* record = platform::windowRecord(window);
     if (record == nullptr)
