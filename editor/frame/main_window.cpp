@@ -126,6 +126,29 @@ bool addToolBarPictures() {
     return true;
 }
 
+// The window is as wide as its toolbar, with the toolbar's left margin on the right too.
+void widenToToolBar() {
+    const auto count = static_cast<int>(SendMessage(hwndToolBar, TOOLBAR_BUTTONCOUNT, 0, 0));
+    RECT last{};
+    if (count <= 0 || SendMessage(hwndToolBar, TOOLBAR_GETBUTTONRECT, count - 1,
+                                  reinterpret_cast<LPARAM>(&last)) == 0) {
+        return;
+    }
+    RECT first{};
+    SendMessage(hwndToolBar, TOOLBAR_GETBUTTONRECT, 0, reinterpret_cast<LPARAM>(&first));
+    RECT client{};
+    GetClientRect(hwndMain, &client);
+    const int needed = last.right + first.left;
+    if (client.right >= needed) {
+        return;
+    }
+    RECT window{};
+    GetWindowRect(hwndMain, &window);
+    MoveWindow(hwndMain, window.left, window.top,
+               window.right - window.left + needed - client.right, window.bottom - window.top,
+               FALSE);
+}
+
 } // namespace
 
 bool registerMainWindowClass() {
@@ -149,15 +172,16 @@ bool createMainWindow() {
         return false;
     }
     ctl3d.subclassDlg(hwndMain, CTL3D_ALL);
-    RECT rect{};
-    GetWindowRect(hwndMain, &rect);
-    mainWindowBottom = rect.bottom;
     hwndToolBar = GetDlgItem(hwndMain, resources::kToolBarId);
     if (hwndToolBar == nullptr || !addToolBarPictures()) {
         return false;
     }
     SendMessage(hwndToolBar, TOOLBAR_ADDBUTTONS, std::size(kToolButtons),
                 reinterpret_cast<LPARAM>(kToolButtons));
+    widenToToolBar();
+    RECT rect{};
+    GetWindowRect(hwndMain, &rect);
+    mainWindowBottom = rect.bottom;
     curPartBlock = 1;
     CheckRadioButton(hwndMain, resources::kFirstPartButtonId, resources::kLastPartButtonId,
                      resources::kFirstPartButtonId);

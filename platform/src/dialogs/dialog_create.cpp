@@ -3,6 +3,7 @@
 #include "../icons.h"
 #include "../message_queue.h"
 #include "../text_compare.h"
+#include "../window_frame.h"
 #include "../window_object.h"
 #include "dialog_state.h"
 #include "dialog_widget.h"
@@ -66,8 +67,9 @@ void registerStandardDialogClass() {
     (void)registered;
 }
 
-void applyWindowStyle(QWidget* dialog, DWORD style) {
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
+// A dialog without an owner is a window of its own, which a task list shows.
+void applyWindowStyle(QWidget* dialog, DWORD style, bool owned) {
+    Qt::WindowFlags flags = (owned ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint;
     if ((style & WS_CAPTION) == WS_CAPTION)
         flags |= Qt::WindowTitleHint;
     if ((style & WS_SYSMENU) != 0)
@@ -189,12 +191,13 @@ HWND createDialog(HINSTANCE module, const DialogTemplate& dialogTemplate, HWND o
         forgetDeletedWidget(dialog, gone);
         delete state;
     });
-    applyWindowStyle(widget, dialogTemplate.style);
+    applyWindowStyle(widget, dialogTemplate.style, ownerWidget != nullptr);
     widget->setFont(state->font);
     if (dialogTemplate.caption != nullptr)
         widget->setWindowTitle(QString::fromLocal8Bit(dialogTemplate.caption));
     if (windowClass.fields.hIcon != nullptr)
         widget->setWindowIcon(iconPixmap(windowClass.fields.hIcon));
+    nameWindowClass(widget, windowClass.name);
 
     if (dialogTemplate.menuName != nullptr) {
         HMENU menu = LoadMenu(module, dialogTemplate.menuName);
@@ -218,7 +221,7 @@ HWND createDialog(HINSTANCE module, const DialogTemplate& dialogTemplate, HWND o
         position = QPoint((screen.width() - widget->width()) / 2,
                           (screen.height() - widget->height()) / 2);
     }
-    widget->move(position);
+    moveTopLevel(widget, position);
     if ((dialogTemplate.style & WS_DISABLED) != 0)
         widget->setEnabled(false);
 
