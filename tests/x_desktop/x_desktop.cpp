@@ -207,6 +207,36 @@ Window XDesktop::activeWindow() const {
     return values.empty() ? None : static_cast<Window>(values[0]);
 }
 
+XWindow XDesktop::openOtherWindow(const std::string& title, const ScreenRect& place) const {
+    Window window = XCreateSimpleWindow(display_, DefaultRootWindow(display_), place.left,
+                                        place.top, static_cast<unsigned>(place.width()),
+                                        static_cast<unsigned>(place.height()), 0, 0, 0xFFFFFF);
+    XStoreName(display_, window, title.c_str());
+    XSizeHints hints{};
+    hints.flags = USPosition | USSize;
+    hints.x = place.left;
+    hints.y = place.top;
+    hints.width = place.width();
+    hints.height = place.height();
+    XSetWMNormalHints(display_, window, &hints);
+    XMapWindow(display_, window);
+    XSync(display_, False);
+    return window;
+}
+
+void XDesktop::activate(XWindow window) const {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = atom("_NET_ACTIVE_WINDOW");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 2; // a pager or task list asks
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, DefaultRootWindow(display_), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(display_);
+}
+
 std::vector<unsigned long> XDesktop::pixels(const ScreenRect& rect) const {
     XSync(display_, False);
     XImage* image = XGetImage(display_, DefaultRootWindow(display_), rect.left, rect.top,

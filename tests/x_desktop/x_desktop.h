@@ -51,6 +51,11 @@ public:
     std::optional<XWindow> transientFor(XWindow window) const;
     XWindow activeWindow() const;
 
+    // A window of another program, mapped and framed by the manager; and asking the manager
+    // to activate a window, as a click on its title or the task list would.
+    XWindow openOtherWindow(const std::string& title, const ScreenRect& place) const;
+    void activate(XWindow window) const;
+
     // The screen's pixels in the rectangle, row by row, as 0xRRGGBB.
     std::vector<unsigned long> pixels(const ScreenRect& rect) const;
 
