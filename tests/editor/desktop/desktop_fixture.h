@@ -23,7 +23,7 @@ protected:
     void startOnDesktop() {
         ASSERT_TRUE(startEditor());
         SetMessageBoxResponder(nullptr);
-        ASSERT_TRUE(waitUntilFramed(frame::hwndMain));
+        ASSERT_TRUE(waitUntilFramed(frame::frameState().hwndMain));
     }
 
     // The X window Qt made for a top-level window.
@@ -43,7 +43,7 @@ protected:
     // Runs the window system and the queue the way the program's main loop does, until done()
     // holds or the time is up.
     bool pumpUntil(const std::function<bool()>& done, int milliseconds = 5000) {
-        HACCEL accelerators = LoadAccelerators(frame::hInstApp, "Accelerators");
+        HACCEL accelerators = LoadAccelerators(frame::frameState().hInstApp, "Accelerators");
         const auto deadline =
             std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
         while (!done()) {
@@ -53,9 +53,10 @@ protected:
             // PeekMessage runs the window system's events as the loop's fetch does.
             MSG message{};
             while (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
-                if (TranslateAccelerator(frame::hwndMain, accelerators, &message) ||
+                if (TranslateAccelerator(frame::frameState().hwndMain, accelerators, &message) ||
                     frame::pageKeyHook(message) ||
-                    (frame::hwndPage != nullptr && IsDialogMessage(frame::hwndPage, &message))) {
+                    (frame::frameState().hwndPage != nullptr &&
+                     IsDialogMessage(frame::frameState().hwndPage, &message))) {
                     continue;
                 }
                 TranslateMessage(&message);

@@ -1,6 +1,7 @@
 // Scroll bars under real mouse and keyboard input: a step that raises a message box, a window
 // that loses the mouse while an arrow is held, and the focus a keyboard user must see.
 #include "desktop_fixture.h"
+#include "frame/command_ids.h"
 #include "gs/param_editors.h"
 #include "gs/param_numbers.h"
 #include "platform/controls.h"
@@ -90,10 +91,12 @@ protected:
     void openPage(const char* key, WORD command) {
         desktop().key(key, "Control_L");
         ASSERT_TRUE(pumpUntil([&] {
-            return frame::curPageCmd == command && frame::hwndPage != nullptr &&
-                   desktop().cardinals(xWindowOf(frame::hwndPage), "_NET_FRAME_EXTENTS").size() ==
-                       4 &&
-                   widgetOf(frame::hwndPage)->isActiveWindow();
+            return frame::frameState().curPageCmd == command &&
+                   frame::frameState().hwndPage != nullptr &&
+                   desktop()
+                           .cardinals(xWindowOf(frame::frameState().hwndPage), "_NET_FRAME_EXTENTS")
+                           .size() == 4 &&
+                   widgetOf(frame::frameState().hwndPage)->isActiveWindow();
         }));
     }
 
@@ -125,8 +128,9 @@ constexpr Hold kHolds[] = {{"a click", 0}, {"holding the arrow", 1500}};
 // with a box. One click, or holding the arrow, gives that one box and no more steps.
 TEST_F(ScrollBarDesktopTest, ARefusedStepShowsOneBoxWhetherClickedOrHeld) {
     startOnDesktop();
-    openPage("3", 2249);
-    const HWND bar = GetDlgItem(frame::hwndPage, gs::controlId(gs::kParamVoiceReserve));
+    openPage("3", cmd::kPageToneRhythm);
+    const HWND bar =
+        GetDlgItem(frame::frameState().hwndPage, gs::controlId(gs::kParamVoiceReserve));
     ASSERT_NE(bar, nullptr);
     const int before = GetScrollPos(bar, SB_CTL);
     for (const Hold& hold : kHolds) {
@@ -139,15 +143,15 @@ TEST_F(ScrollBarDesktopTest, ARefusedStepShowsOneBoxWhetherClickedOrHeld) {
         EXPECT_EQ(watch.shown, 1) << hold.what;
         EXPECT_EQ(watch.mostOpenAtOnce, 1) << hold.what;
         EXPECT_EQ(GetScrollPos(bar, SB_CTL), before) << hold.what;
-        EXPECT_EQ(frame::valueTable[gs::kParamVoiceReserve], -before) << hold.what;
+        EXPECT_EQ(frame::patchState().valueTable[gs::kParamVoiceReserve], -before) << hold.what;
     }
 }
 
 // An arrow held while another window takes the desktop's activation steps no further.
 TEST_F(ScrollBarDesktopTest, AHeldArrowStopsWhenTheWindowLosesTheMouse) {
     startOnDesktop();
-    openPage("1", 2247);
-    const HWND bar = firstScrollBar(frame::hwndPage);
+    openPage("1", cmd::kPageBasic1);
+    const HWND bar = firstScrollBar(frame::frameState().hwndPage);
     ASSERT_NE(bar, nullptr);
     const int start = GetScrollPos(bar, SB_CTL);
     const QPoint arrow = firstArrow(bar);
@@ -156,7 +160,8 @@ TEST_F(ScrollBarDesktopTest, AHeldArrowStopsWhenTheWindowLosesTheMouse) {
     const XWindow other = desktop().openOtherWindow("Another program", {600, 400, 900, 600});
     ASSERT_TRUE(pumpUntil([&] { return desktop().clientWindows().size() >= 3; }));
     desktop().activate(other);
-    ASSERT_TRUE(pumpUntil([&] { return !widgetOf(frame::hwndPage)->isActiveWindow(); }));
+    ASSERT_TRUE(
+        pumpUntil([&] { return !widgetOf(frame::frameState().hwndPage)->isActiveWindow(); }));
     pumpFor(100);
     const int whenLeft = GetScrollPos(bar, SB_CTL);
     pumpFor(1000);
@@ -167,7 +172,7 @@ TEST_F(ScrollBarDesktopTest, AHeldArrowStopsWhenTheWindowLosesTheMouse) {
 // Tab moves the focus onto a scroll bar and on again: the focused bar looks different.
 TEST_F(ScrollBarDesktopTest, TheFocusedScrollBarShowsItsFocus) {
     startOnDesktop();
-    openPage("1", 2247);
+    openPage("1", cmd::kPageBasic1);
     desktop().movePointer(1000, 740);
     HWND focused = nullptr;
     for (int i = 0; i < 10 && focused == nullptr; ++i) {
