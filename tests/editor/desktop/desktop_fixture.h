@@ -1,8 +1,7 @@
 // The editor's real start-up on a real X desktop (Xvfb and openbox, started by the test
 // program's main): the windows are real X windows that the window manager frames and places,
 // and the test's input reaches them as X events through XTEST. The start-up's own boxes are
-// answered as in the offscreen tests; after it, message boxes are real unless a test says
-// otherwise.
+// answered as in the offscreen tests; after it, message boxes and file dialogs are real.
 #pragma once
 
 #include "../frame/editor_fixture.h"
@@ -23,6 +22,7 @@ protected:
     void startOnDesktop() {
         ASSERT_TRUE(startEditor());
         SetMessageBoxResponder(nullptr);
+        SetFileDialogResponder(nullptr);
         ASSERT_TRUE(waitUntilFramed(frame::frameState().hwndMain));
     }
 
