@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -22,6 +24,12 @@ namespace {
 pid_t startProgram(const std::vector<std::string>& arguments, int keptDescriptor = -1) {
     pid_t child = fork();
     if (child == 0) {
+        // The server and the manager end with the test program, however it ends, and keep
+        // none of its output streams open after it.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        const int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, STDOUT_FILENO);
+        dup2(quiet, STDERR_FILENO);
         std::vector<char*> argv;
         for (const std::string& argument : arguments)
             argv.push_back(const_cast<char*>(argument.c_str()));
@@ -127,7 +135,7 @@ std::vector<long> XDesktop::cardinals(Window window, const char* property) const
     unsigned long count = 0;
     std::vector<unsigned char> bytes =
         propertyBytes(display_, window, atom(property), &type, &format, &count);
-    if (format != 32)
+    if (format != 32 || count == 0)
         return {};
     std::vector<long> values(count);
     std::memcpy(values.data(), bytes.data(), count * sizeof(long));
