@@ -2,7 +2,7 @@
 // that loses the mouse while an arrow is held, and the focus a keyboard user must see.
 #include "desktop_fixture.h"
 #include "frame/command_ids.h"
-#include "gs/param_editors.h"
+#include "gs/control_ids.h"
 #include "gs/param_numbers.h"
 #include "platform/controls.h"
 

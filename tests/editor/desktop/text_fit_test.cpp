@@ -138,7 +138,7 @@ TEST_F(TextFitTest, EveryTextOfEveryTemplateFitsItsControl) {
         SendMessage(configure, WM_COMMAND, IDCANCEL, 0);
     });
     look.start(20);
-    midi::midiLib.ordinal11();
+    midi::midiLib.configureDialog();
     EXPECT_TRUE(seen);
     EXPECT_TRUE(found.empty()) << listed(found);
 }
