@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         LevelCase{"master volume off", dataSet(0x40, 0x00, 0x04, {0x00}), 0, 1e-4, 0, 1e-4},
         LevelCase{"Part level half", partSet(kPart1, 0x19, {50}), 0.15, 0.4, 0.15, 0.4},
         LevelCase{"Part level 0", partSet(kPart1, 0x19, {0}), 0, 1e-4, 0, 1e-4},
-        LevelCase{"Part pan left", partSet(kPart1, 0x1C, {0x00}), 1.2, 1.6, 0, 0.1},
+        LevelCase{"Part pan left", partSet(kPart1, 0x1C, {0x01}), 1.2, 1.6, 0, 0.1},
         LevelCase{"Part pan right", partSet(kPart1, 0x1C, {0x7F}), 0, 0.1, 1.2, 1.6},
         LevelCase{"master pan left", dataSet(0x40, 0x00, 0x06, {0x00}), 1.2, 1.6, 0, 0.1},
         LevelCase{"Part level 0 with a bad checksum", withChecksumOff(partSet(kPart1, 0x19, {0})),
