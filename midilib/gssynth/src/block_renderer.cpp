@@ -40,7 +40,8 @@ int eventCost(const Message& message, int voices) {
 BlockRenderer::BlockRenderer(SynthState& state, Inbox& inbox, double sampleRate, int eventQueueSize)
     : state_(state), inbox_(inbox), budget_(eventQueueSize / 2),
       quietFramesBeforeIdle_(static_cast<std::uint64_t>(kQuietSecondsBeforeIdle * sampleRate)),
-      voiceList_(static_cast<std::size_t>(fluid_synth_get_polyphony(state.synth)) + 1, nullptr) {}
+      voiceList_(static_cast<std::size_t>(fluid_synth_get_polyphony(state.synth)) + 1, nullptr),
+      limiter_(sampleRate) {}
 
 void BlockRenderer::applyWaiting() {
     inbox_.takeInto(pending_);
@@ -81,6 +82,7 @@ void BlockRenderer::render(float* left, float* right, int frames) {
             idleFrames_.fetch_add(static_cast<std::uint64_t>(count), std::memory_order_relaxed);
         } else {
             fluid_synth_write_float(state_.synth, count, left, 0, 1, right, 0, 1);
+            limiter_.process(left, right, count);
             if (offset_ == 0) {
                 spent_ = 0; // the block that began has taken every event applied before it
             }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "inbox.h"
+#include "output_limiter.h"
 #include "synth_state.h"
 
 #include <atomic>
@@ -51,6 +52,7 @@ private:
     bool idle_ = false;
     std::uint64_t quietFrames_ = 0;
     std::vector<fluid_voice_t*> voiceList_;
+    OutputLimiter limiter_;
     std::atomic<std::uint64_t> renderedFrames_{0};
     std::atomic<std::uint64_t> idleFrames_{0};
     std::atomic<int> peakVoices_{0};

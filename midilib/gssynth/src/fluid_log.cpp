@@ -16,7 +16,9 @@ void logMessage(int level, const char* message, void* data) {
         overflows.fetch_add(1, std::memory_order_relaxed);
         return;
     }
-    if (quietScopes == 0) {
+    // Warnings tell of what a module does as well, such as a note refused at full
+    // polyphony.
+    if (quietScopes == 0 && level != FLUID_WARN) {
         fluid_default_log_function(level, message, data);
     }
 }

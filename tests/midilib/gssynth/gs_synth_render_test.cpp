@@ -156,6 +156,32 @@ TEST(GsRender, RhythmPartPlaysDrumsUntilItsChannelIsOff) {
     EXPECT_LT(rms(render(off, 0.2)), 1e-6);
 }
 
+// Sixteen Parts at full level, full expression and full velocity, each playing a chord of
+// strings, sum to several times full scale before the output; none of it may clip.
+TEST(GsOutputLevel, SixteenPartsAtFullLevelDoNotClip) {
+    constexpr int kStrings = 48;
+    GsSynth synth(offlineConfig());
+    for (int channel = 0; channel < 16; ++channel) {
+        synth.send(partSet(channel, 0x19, {0x7F}));
+        synth.send(controlChange(channel, 11, 127));
+        synth.send(programChange(channel, kStrings));
+    }
+    for (int channel = 0; channel < 16; ++channel) {
+        for (int key : {48, 55, 60, 64}) {
+            synth.send(noteOn(channel, key, 127));
+        }
+    }
+    const Stereo sound = render(synth, 2.0);
+    float peak = 0.0f;
+    for (const auto* samples : {&sound.left, &sound.right}) {
+        for (float sample : *samples) {
+            peak = std::max(peak, std::abs(sample));
+        }
+    }
+    EXPECT_GT(rms(sound), 0.3) << "loud";
+    EXPECT_LT(peak, 1.0f);
+}
+
 // Pan 0 is random: each note of the Part gets a place of its own.
 TEST(GsRandomPan, EachNoteOfAPartAtPanZeroGetsItsOwnPlace) {
     GsSynth synth(offlineConfig());
