@@ -16,9 +16,9 @@ void logMessage(int level, const char* message, void* data) {
         overflows.fetch_add(1, std::memory_order_relaxed);
         return;
     }
-    // Warnings tell of what a module does as well, such as a note refused at full
+    // Warnings and news tell of what a module does as well, such as a note refused at full
     // polyphony.
-    if (quietScopes == 0 && level != FLUID_WARN) {
+    if (quietScopes == 0 && (level == FLUID_PANIC || level == FLUID_ERR)) {
         fluid_default_log_function(level, message, data);
     }
 }
@@ -28,7 +28,7 @@ void logMessage(int level, const char* message, void* data) {
 void watchFluidLog() {
     static std::once_flag installed;
     std::call_once(installed, [] {
-        for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN}) {
+        for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO}) {
             fluid_set_log_function(level, logMessage, nullptr);
         }
     });
