@@ -1,7 +1,8 @@
 // The running editor on a machine without a sound server: the built-in synthesizer, the
 // first output, starts without sound and says so once; edits raise no more boxes.
 #include "editor_fixture.h"
-#include "frame/frame_values.h"
+#include "frame/frame_state.h"
+#include "midi/midi_state.h"
 #include "platform/controls.h"
 
 #include <algorithm>
@@ -38,9 +39,10 @@ protected:
 
 TEST_F(SilentSynthTest, StartUpAndThreeEditsShowOneMessageNamingTheSetting) {
     ASSERT_TRUE(startEditor());
-    ASSERT_EQ(midi::midiEnabled, 1);
+    ASSERT_EQ(midi::midiState().midiEnabled, 1);
     for (int edit = 0; edit < 3; ++edit) {
-        SendMessage(frame::hwndPage, WM_HSCROLL, SB_LINEDOWN, MAKELPARAM(0, 4324 + 74));
+        SendMessage(frame::frameState().hwndPage, WM_HSCROLL, SB_LINEDOWN,
+                    MAKELPARAM(0, 4324 + 74));
     }
     EXPECT_EQ(midiErrorBoxes(), 1);
     EXPECT_EQ(boxesNaming("SynthAudio"), 1) << "the setting to change";
