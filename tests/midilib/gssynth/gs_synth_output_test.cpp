@@ -143,7 +143,7 @@ TEST(GsSynthOutput, AnOutputThatCannotStartLeavesItWorkingWithoutSound) {
     }
 }
 
-TEST(GsSynthOutput, ADriverThatPlaysHasNoProblem) {
+TEST(GsSynthOutput, TheNoneOutputHasNoProblem) {
     GsSynth synth(offlineConfig());
     EXPECT_EQ(synth.audioProblem(), "");
 }
