@@ -44,7 +44,7 @@ std::string silentSynthNotice(const std::string& problem) {
     return "The built-in synthesizer \"" + std::string(kSynthPortName) +
            "\" plays no sound: " + problem +
            ". It still takes every message. To hear it, set SynthAudio in the [MIDI Lib] "
-           "section of WinJammr.INI to an audio driver that works here (pulseaudio, alsa, "
+           "section of MIDILib.INI to an audio driver that works here (pulseaudio, alsa, "
            "jack, sdl2 or oss), or to file to record to the WAV file that SynthWavFile names; "
            "the environment variable ZANDOR_SYNTH_AUDIO does the same for one run.";
 }
