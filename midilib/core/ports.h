@@ -35,6 +35,9 @@ public:
     // A port that answers what it is sent (the built-in synthesizer answers data requests)
     // hands each answer to this handler, on the sender's thread.
     virtual void setAnswerHandler(InputHandler) {}
+    // What the user should know about a port that opened but cannot do all its work (a
+    // synthesizer without sound); empty when nothing. Asked once, after the port opened.
+    virtual std::string openNotice() { return {}; }
 };
 
 // Closing the port (destroying it) stops the handler calls.
