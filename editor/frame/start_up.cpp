@@ -8,6 +8,7 @@
 #include "frame/patch_state.h"
 #include "main_window.h"
 #include "midi/about_box.h"
+#include "midi/keyboard/piano_keys.h"
 #include "midi/midi_ports.h"
 #include "midi/midi_setup.h"
 #include "midi/midi_state.h"
@@ -69,6 +70,8 @@ bool initApplication() {
     if (frameState().hResLib == nullptr) {
         fatalError("cannot load KZQMIDI.DLL");
     }
+    // The Keyboard window's template names the class of its keys.
+    midi::registerPianoKeysClass(frameState().hInstApp);
     if (!createMainWindow()) {
         return false;
     }

@@ -139,7 +139,6 @@ LRESULT keyboardCommand(HWND, UINT, WPARAM, WORD, WORD) {
         SetFocus(GetDlgItem(midiState().keyboard.window, kKeysId));
         return 1;
     }
-    registerPianoKeysClass(frame::frameState().hInstApp);
     midiState().keyboard.window = CreateDialog(frame::frameState().hInstApp, "Keyboard",
                                                frame::frameState().hwndMain, FPKEYBOARD);
     return 1;
