@@ -13,10 +13,18 @@ namespace midi {
 
 namespace {
 
-// A sleep on the steady clock: it lasts its full time whatever the tick count reads, also
+// A sleep that wakes this much early leaves the scheduler room to be late without the
+// pause running long; the rest is waited out awake.
+constexpr auto kWakeEarly = std::chrono::microseconds(1500);
+
+// On the steady clock: the pause lasts its full time whatever the tick count reads, also
 // across its wrap, and handles no window messages meanwhile.
 void waitOut(std::chrono::milliseconds pause) {
-    std::this_thread::sleep_until(std::chrono::steady_clock::now() + pause);
+    const auto end = std::chrono::steady_clock::now() + pause;
+    std::this_thread::sleep_until(end - kWakeEarly);
+    while (std::chrono::steady_clock::now() < end) {
+        std::this_thread::yield();
+    }
 }
 
 // Keeps the windows painted during a whole-patch send. A quit taken here goes back to the
@@ -65,10 +73,13 @@ void midiSendBuffer(const BYTE* buffer, DWORD length, bool openClose,
     if (!midiLib.ordinal42(buffer, length)) {
         reportMidiError();
     }
+    const bool paced = midiLib.ordinal50() == FALSE;
     if (openClose) {
         closeMidiPorts();
     }
-    waitOut(pause);
+    if (paced) {
+        waitOut(pause);
+    }
 }
 
 } // namespace midi

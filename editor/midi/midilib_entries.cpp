@@ -21,6 +21,7 @@ bool bindMidiLib() {
         bindingRow("MidiLib_Ordinal22", midiLib.ordinal22),
         bindingRow("MidiLib_Ordinal28", midiLib.ordinal28),
         bindingRow("MidiLib_Ordinal42", midiLib.ordinal42),
+        bindingRow("MidiLib_Ordinal50", midiLib.ordinal50),
         bindingRow("MidiLib_Ordinal21", midiLib.ordinal21),
         bindingRow("MidiLib_Ordinal43", midiLib.ordinal43),
         bindingRow("MidiLib_Ordinal41", midiLib.ordinal41),

@@ -18,6 +18,7 @@ struct MidiLibEntries {
     decltype(&MidiLib_Ordinal22) ordinal22 = nullptr;
     decltype(&MidiLib_Ordinal28) ordinal28 = nullptr;
     decltype(&MidiLib_Ordinal42) ordinal42 = nullptr;
+    decltype(&MidiLib_Ordinal50) ordinal50 = nullptr;
     decltype(&MidiLib_Ordinal21) ordinal21 = nullptr;
     decltype(&MidiLib_Ordinal43) ordinal43 = nullptr;
     decltype(&MidiLib_Ordinal41) ordinal41 = nullptr;

@@ -29,6 +29,9 @@ public:
     // How long one byte takes on a 31250-baud cable behind this port; zero when there is
     // no cable, so nothing needs to wait for the wire.
     virtual std::chrono::microseconds byteTime() const { return {}; }
+    // True when the receiver takes each message in full as it arrives (no tone module
+    // behind a cable that needs time to digest it), so a sender need not pause after one.
+    virtual bool appliesAtOnce() const { return false; }
 };
 
 // Called from the port's own thread with each complete message that arrives.

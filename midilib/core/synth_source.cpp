@@ -20,6 +20,8 @@ public:
         assembler_.feed(bytes, [this](Bytes message) { synth_->send(message); });
     }
 
+    bool appliesAtOnce() const override { return true; }
+
 private:
     std::shared_ptr<gssynth::GsSynth> synth_;
     std::mutex mutex_;
