@@ -33,6 +33,8 @@ struct FrameState {
     std::string szPortOutThru;
     FileDirectories fileDirectories; // szDirMID, szDirSCD, szDirMPS
     std::string szMidiLibConfig;
+    // Whole-patch sends carry runs of consecutive addresses per data set (PackedSend=1).
+    bool packedSend = false;
 
     // The buffers each kind of file keeps between its dialogs.
     FileNames scdFileNames;

@@ -31,7 +31,7 @@ private:
 };
 
 // The number of messages a whole-patch send of the store makes: the reset and every entry
-// whose current bytes differ from its defaults.
-int wholePatchMessageCount();
+// whose current bytes differ from its defaults, or the reset and the packed runs.
+int wholePatchMessageCount(bool packed);
 
 } // namespace pages
