@@ -65,6 +65,7 @@ void SendProgress::sendEntry(const gs::EntryToSend& entry, bool portHeld, bool i
     ++sent_;
     showCount();
     target_.sendEntry(entry, portHeld, isReset, force);
+    meter_.update(sent_, total_);
 }
 
 void SendProgress::showCount() {
