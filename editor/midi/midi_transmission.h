@@ -24,5 +24,8 @@ public:
 // pause.
 void midiSendBuffer(const BYTE* buffer, DWORD length, bool openClose,
                     std::chrono::milliseconds pause);
+// The same without the wait: returns when the pause ends.
+std::chrono::steady_clock::time_point handOver(const BYTE* buffer, DWORD length, bool openClose,
+                                               std::chrono::milliseconds pause);
 
 } // namespace midi
