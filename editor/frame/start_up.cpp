@@ -84,11 +84,14 @@ bool initApplication() {
     readPortNames();
     readDirectories();
     writeDirectories();
+    readStartUpFanfare();
     readPackedSend();
     showPackedTransfer();
     // A MIDI problem is told only once the About box has closed.
     const UINT midiMessage = midi::setupMidi();
-    midi::showAboutBox();
+    if (frameState().startUpFanfare) {
+        midi::showAboutBox();
+    }
     if (midiMessage != 0) {
         showMessage(MessageKind::Error, midiMessage);
     }
