@@ -74,10 +74,10 @@ std::chrono::steady_clock::time_point handOver(const BYTE* buffer, DWORD length,
     if (openClose && !openMidiPorts()) {
         return Clock::now();
     }
-    if (!midiLib.ordinal42(buffer, length)) {
+    if (!midiLib.sendSysEx(buffer, length)) {
         reportMidiError();
     }
-    const bool paced = midiLib.ordinal50() == FALSE;
+    const bool paced = midiLib.sysExAppliesAtOnce() == FALSE;
     if (openClose) {
         closeMidiPorts();
     }
