@@ -32,6 +32,9 @@ public:
     // True when the receiver takes each message in full as it arrives (no tone module
     // behind a cable that needs time to digest it), so a sender need not pause after one.
     virtual bool appliesAtOnce() const { return false; }
+    // What the user should know about a port that opened but cannot do all its work (a
+    // synthesizer without sound); empty when nothing. Asked once, after the port opened.
+    virtual std::string openNotice() { return {}; }
 };
 
 // Called from the port's own thread with each complete message that arrives.
