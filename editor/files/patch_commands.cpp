@@ -6,6 +6,7 @@
 #include "frame/path_names.h"
 #include "gs/patch_engine.h"
 #include "pages/patch_send.h"
+#include "pages/undo_steps.h"
 #include "patch_file.h"
 #include "platform/dialogs.h"
 #include "whole_file.h"
@@ -22,6 +23,7 @@ void newPatch() {
     frame::setMainTitle("UNTITLED");
     frame::patchDirty = false;
     pages::patchChanged();
+    pages::noteSavedPatch();
 }
 
 bool openPatchFile(const std::string& path, const char* title) {
@@ -36,6 +38,7 @@ bool openPatchFile(const std::string& path, const char* title) {
     frame::setMainTitle(title);
     frame::patchDirty = false;
     pages::patchChanged();
+    pages::noteSavedPatch();
     return true;
 }
 
@@ -46,6 +49,7 @@ bool savePatchFile(const std::string& path, const char* title) {
     }
     frame::szCurPatchFile = path;
     frame::patchDirty = false;
+    pages::noteSavedPatch();
     frame::setMainTitle(title);
     writeMidiexCopy();
     return true;

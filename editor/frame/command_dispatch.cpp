@@ -6,6 +6,7 @@
 #include "midi/midi_ports_command.h"
 #include "midi/midi_thru.h"
 #include "page_commands.h"
+#include "pages/undo_steps.h"
 #include "player/transport_commands.h"
 
 #include <algorithm>
@@ -21,7 +22,11 @@ constexpr CommandRow kCommandTable1[] = {
     {1227, saveCommand},
     {1228, saveAsCommand},
     {1229, exitCommand}, // Exit
+    {1230, importCommand},
+    {1231, exportCommand}, // Export MIDI File
     {1245, resetToCurrentCommand},
+    {1247, pages::undoCommand},
+    {1248, pages::redoCommand},
     {1246, copyCommand}, // Copy, never enabled
     {1276, player::loadMidiFileCommand},
     {1277, player::playPauseCommand},

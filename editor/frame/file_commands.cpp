@@ -3,6 +3,7 @@
 #include "file_dialogs.h"
 #include "files/multi_part_load.h"
 #include "files/patch_commands.h"
+#include "files/setup_commands.h"
 #include "frame_values.h"
 #include "multi_part_dialog.h"
 #include "path_names.h"
@@ -81,6 +82,20 @@ LRESULT saveAsCommand(HWND window, UINT, WPARAM, WORD, WORD) {
         return 1;
     }
     files::savePatchFile(scdFileNames.path, scdFileNames.title);
+    return 1;
+}
+
+LRESULT importCommand(HWND window, UINT, WPARAM, WORD, WORD) {
+    if (fileOpenDialog(kImportFilter, importFileNames, "SYX", fileDirectories.szDirSCD, window)) {
+        files::importSetUpFile(importFileNames.path);
+    }
+    return 1;
+}
+
+LRESULT exportCommand(HWND window, UINT, WPARAM, WORD, WORD) {
+    if (fileSaveDialog(kExportFilter, exportFileNames, "MID", fileDirectories.szDirMID, window)) {
+        files::exportMidiFile(exportFileNames.path);
+    }
     return 1;
 }
 

@@ -7,6 +7,7 @@
 #include "midi/midilib_entries.h"
 #include "midi/port_list.h"
 #include "midi/port_state.h"
+#include "pages/undo_steps.h"
 #include "part_selector.h"
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
@@ -42,6 +43,9 @@ LRESULT activateApp(HWND, UINT, WPARAM wParam, LPARAM) {
 
 LRESULT initMenu(HWND, UINT, WPARAM, LPARAM) {
     EnableMenuItem(hMenuMain, 1227, MF_BYCOMMAND | (patchDirty ? MF_ENABLED : MF_GRAYED));
+    const auto enabledWhen = [](bool enabled) { return enabled ? MF_ENABLED : MF_GRAYED; };
+    EnableMenuItem(hMenuMain, 1247, MF_BYCOMMAND | enabledWhen(gs::canUndo(pages::patchHistory)));
+    EnableMenuItem(hMenuMain, 1248, MF_BYCOMMAND | enabledWhen(gs::canRedo(pages::patchHistory)));
     if (midi::midiMenuBuilt) {
         player::updateMidiMenu(hMenuMain);
     }

@@ -2,6 +2,7 @@
 
 #include "frame/frame_values.h"
 #include "gs/patch_engine.h"
+#include "undo_steps.h"
 
 namespace pages {
 namespace {
@@ -20,7 +21,7 @@ void sendEdited(int number, int block) {
 
 } // namespace
 
-void commitValue(int number, int block) {
+void commitValue(int number, int block, bool gesture) {
     sendEdited(number, block);
     if (number == gs::kParamPartType) {
         frame::valueTable[gs::kParamToneNumber] = 0;
@@ -28,6 +29,7 @@ void commitValue(int number, int block) {
     }
     shareRhythmKit(number, block);
     frame::patchDirty = true;
+    noteParameterStep(number, block, gesture);
 }
 
 void shareRhythmKit(int number, int block) {

@@ -14,6 +14,7 @@
 #include "platform/resources.h"
 #include "scale_receive_page.h"
 #include "tone_rhythm_page.h"
+#include "undo_steps.h"
 
 #include <algorithm>
 #include <span>
@@ -213,6 +214,9 @@ BOOL scrollParam(HWND page, WORD code, int thumb, HWND bar, bool vertical) {
     case SB_THUMBPOSITION:
         next = thumb;
         break;
+    case SB_ENDSCROLL:
+        endEditGesture();
+        return TRUE;
     default:
         return TRUE;
     }
@@ -225,7 +229,7 @@ BOOL scrollParam(HWND page, WORD code, int thumb, HWND bar, bool vertical) {
     }
     frame::valueTable[number] = static_cast<std::int16_t>(value);
     showValue(page, number, vertical);
-    commitValue(number, frame::curPartBlock);
+    commitValue(number, frame::curPartBlock, true);
     return FALSE;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/window.h"
 #include "send_progress.h"
 #include "tone_rhythm_page.h"
+#include "undo_steps.h"
 
 namespace pages {
 namespace {
@@ -72,6 +73,7 @@ int initPatch() {
     gs::initPatchDefaults(frame::patchStore);
     frame::hwndPage = nullptr;
     ShowWindow(frame::hwndMain, SW_SHOW);
+    forgetSteps();
     gs::PatchOpIo io;
     gs::patchOp(frame::patchStore, gs::PatchOp::ResetToDefaults, gs::kAllParams, 0, io);
     SendMessage(frame::hwndMain, WM_COMMAND, kCmdBasic1, 0);
@@ -80,11 +82,20 @@ int initPatch() {
 }
 
 void patchChanged() {
+    showRestoredPatch(true);
+    noteWholePatchStep();
+}
+
+void showRestoredPatch(bool sendWholePatch) {
     gs::loadValueTable(frame::patchStore, frame::valueTable, frame::curPartBlock);
-    sendPatch();
+    if (sendWholePatch) {
+        sendPatch();
+    }
     refreshPage(frame::hwndPage);
     if (frame::hwndPage != nullptr && frame::curPageCmd == kCmdToneRhythm) {
         refreshPartTypes(frame::hwndPage);
+        // The buttons were read Part by Part; the page goes on with the current one.
+        gs::loadValueTable(frame::patchStore, frame::valueTable, frame::curPartBlock);
     }
 }
 

@@ -20,6 +20,8 @@ constexpr ACCEL kRows[] = {
     {0, 12, 1280}, // Ctrl+L
     {0, 15, 1226}, // Ctrl+O
     {0, 19, 1227}, // Ctrl+S
+    {0, 26, 1247}, // Ctrl+Z
+    {0, 25, 1248}, // Ctrl+Y
 };
 
 constexpr AcceleratorTable kAccelerators = {kRows, std::size(kRows)};

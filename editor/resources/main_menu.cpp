@@ -15,11 +15,16 @@ constexpr MenuItemTemplate kFileItems[] = {
     {MF_STRING, 1226, "&Open...\tCtrl+O", nullptr, 0},
     {MF_STRING, 1227, "&Save\tCtrl+S", nullptr, 0},
     {MF_STRING, 1228, "Save &As...", nullptr, 0},
+    {MF_STRING, 1230, "&Import...", nullptr, 0},
+    {MF_STRING, 1231, "&Export MIDI File...", nullptr, 0},
     separator,
     {MF_STRING, 1229, "E&xit", nullptr, 0},
 };
 
 constexpr MenuItemTemplate kEditItems[] = {
+    {MF_STRING, 1247, "&Undo\tCtrl+Z", nullptr, 0},
+    {MF_STRING, 1248, "&Redo\tCtrl+Y", nullptr, 0},
+    separator,
     {MF_STRING, 1245, "&Reset to Current", nullptr, 0},
     {MF_STRING | MF_GRAYED, 2225, "Re&name...", nullptr, 0},
     separator,
