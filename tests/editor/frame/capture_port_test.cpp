@@ -2,8 +2,7 @@
 // choice of an earlier run names the capture port as the one output, and the machine has
 // an output device and no input.
 #include "../player/song_files.h"
-#include "capture_file.h"
-#include "editor_fixture.h"
+#include "capture_fixture.h"
 #include "frame/command_dispatch.h"
 #include "gs/value_table.h"
 #include "midi/midi_state.h"
@@ -23,35 +22,6 @@
 namespace {
 
 constexpr const char* kGsReset = "F0 41 10 42 12 40 00 7F 00 41 F7";
-constexpr const char* kNoMidiInput = "No MIDI input devices--MIDI Thru disabled";
-
-class CapturePortTest : public EditorTest {
-protected:
-    void SetUp() override {
-        EditorTest::SetUp();
-        std::filesystem::remove(capture);
-        WritePrivateProfileString("MIDI Lib", "Ports", "D0,65535", "WinJammr.INI");
-        WritePrivateProfileString("MIDI Lib", "Out1", "Capture to File", "WinJammr.INI");
-        SetMidiDeviceCountsForTesting(1, 0);
-        onBox = [this](const MessageBoxRecord&) { aboutOpenAtBox.push_back(midi::hwndAbout); };
-        ASSERT_TRUE(startEditor());
-        ASSERT_EQ(midi::midiEnabled, 1);
-        char name[80] = {};
-        ASSERT_TRUE(midi::midiLib.ordinal39(0, name, sizeof name));
-        ASSERT_STREQ(name, "Capture to File");
-    }
-    void TearDown() override {
-        std::filesystem::remove(capture);
-        EditorTest::TearDown();
-    }
-
-    std::vector<CapturedMessage> captured() const { return readCapture(capture); }
-    std::vector<std::string> capturedHex() const { return readCaptureHex(capture); }
-
-    std::string capture = windowsFolder.file("capture.txt");
-    ScopedEnvironment captureFile{"ZANDOR_MIDI_CAPTURE", capture};
-    std::vector<HWND> aboutOpenAtBox;
-};
 
 // The damper pedal released on all 16 channels of the one port.
 std::vector<std::string> sustainReleases() {
