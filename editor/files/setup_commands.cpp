@@ -1,7 +1,7 @@
 #include "setup_commands.h"
 
 #include "frame/dialog_services.h"
-#include "frame/frame_values.h"
+#include "frame/patch_state.h"
 #include "midi_export.h"
 #include "pages/patch_send.h"
 #include "setup_import.h"
@@ -43,7 +43,7 @@ bool importSetUpFile(const std::string& path) {
     if (!bytes) {
         return false;
     }
-    const ImportResult result = importSetUp(frame::patchStore, *bytes);
+    const ImportResult result = importSetUp(frame::patchState().patchStore, *bytes);
     if (result.message == kMessageNothingImported) {
         frame::showCountedMessage(frame::MessageKind::Error, kMessageNothingImported,
                                   {result.skipped});
@@ -53,7 +53,7 @@ bool importSetUpFile(const std::string& path) {
         frame::showMessage(frame::MessageKind::Error, static_cast<unsigned>(result.message));
         return false;
     }
-    frame::patchDirty = true;
+    frame::patchState().patchDirty = true;
     pages::patchChanged();
     frame::showCountedMessage(frame::MessageKind::Information, kMessageSetUpImported,
                               {result.applied, result.skipped});
@@ -61,7 +61,7 @@ bool importSetUpFile(const std::string& path) {
 }
 
 bool exportMidiFile(const std::string& path) {
-    if (!replaceFile(path, midiFileBytes(frame::patchStore))) {
+    if (!replaceFile(path, midiFileBytes(frame::patchState().patchStore))) {
         frame::showMessage(frame::MessageKind::Error, kMessageCannotWriteMidiFile);
         return false;
     }

@@ -1,15 +1,12 @@
 // Undo and Redo of the patch: every edit and every whole-patch change is a step; undoing a
 // step restores the patch before it, sends what it restores and shows it on the open page.
+// The steps live in the patch record.
 #pragma once
 
 #include "gs/patch_history.h"
 #include "platform/types.h"
 
 namespace pages {
-
-inline gs::PatchHistory patchHistory;
-// The patch as it was last loaded, cleared or saved: undoing back to it is clean again.
-inline gs::PatchStream savedPatch;
 
 // The current patch as its raw stream.
 gs::PatchStream currentPatchStream();

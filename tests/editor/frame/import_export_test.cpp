@@ -1,6 +1,6 @@
 // File Import and Export MIDI File on the real start-up, with real files, the boxes and
 // file dialogs answered by the test, and the bytes at the capture port where MIDI matters.
-#include "capture_fixture.h"
+#include "capture_port_fixture.h"
 #include "files/midi_export.h"
 #include "gs/gs_message.h"
 #include "setup_file_fixture.h"
@@ -41,11 +41,11 @@ protected:
         boxes.clear();
     }
     static std::uint8_t current(int number, int block) {
-        return gs::lookupParam(frame::patchStore, number, block).current[0];
+        return gs::lookupParam(frame::patchState().patchStore, number, block).current[0];
     }
     std::string title() const {
         char caption[256] = {};
-        GetWindowText(frame::hwndMain, caption, sizeof caption);
+        GetWindowText(frame::frameState().hwndMain, caption, sizeof caption);
         return caption;
     }
 };
@@ -64,9 +64,9 @@ TEST_F(ImportExportTest, ImportAppliesTheSetUpShowsItChangedAndCountsWhatItSkipp
     EXPECT_EQ(current(2, 0), 0x64);
     EXPECT_EQ(current(kPartLevel, 1), 0x50);
     EXPECT_EQ(shownValue(kPartLevel), "80") << "the open page shows Part 1's new level";
-    EXPECT_TRUE(frame::patchDirty);
-    EXPECT_FALSE(menuGrayed(1227)) << "Save";
-    EXPECT_EQ(frame::szCurPatchFile, "UNTITLED");
+    EXPECT_TRUE(frame::patchState().patchDirty);
+    EXPECT_FALSE(menuGrayed(kSave)) << "Save";
+    EXPECT_EQ(frame::patchState().szCurPatchFile, "UNTITLED");
     EXPECT_EQ(title(), "Zandor!\u00A0- UNTITLED");
 }
 
@@ -94,8 +94,9 @@ TEST_F(ImportExportTest, HostileFilesGetAClearMessageAndLeaveThePatchAsItWas) {
          {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96, 'M', 'T'},
          "The file you selected is a damaged MIDI file"},
     };
-    SendMessage(frame::hwndPage, WM_HSCROLL, SB_LINEDOWN, MAKELPARAM(0, gs::controlId(kPartLevel)));
-    frame::patchDirty = false;
+    SendMessage(frame::frameState().hwndPage, WM_HSCROLL, SB_LINEDOWN,
+                MAKELPARAM(0, gs::controlId(kPartLevel)));
+    frame::patchState().patchDirty = false;
     const Bytes before = patchStream();
     for (const Case& c : cases) {
         boxes.clear();
@@ -105,7 +106,7 @@ TEST_F(ImportExportTest, HostileFilesGetAClearMessageAndLeaveThePatchAsItWas) {
         ASSERT_FALSE(boxes.empty());
         EXPECT_EQ(boxes[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONHAND)) << c.name;
         EXPECT_EQ(patchStream(), before) << c.name;
-        EXPECT_FALSE(frame::patchDirty) << c.name;
+        EXPECT_FALSE(frame::patchState().patchDirty) << c.name;
     }
     // A huge file is refused before it is read: a sparse gigabyte.
     boxes.clear();
@@ -130,7 +131,7 @@ TEST_F(ImportExportTest, RandomPatchesKeepTheirBytesThroughScdSyxImportAndExport
         run(kSaveAs, name + ".SCD");
         const Bytes saved = readFile(name + ".SCD");
         EXPECT_EQ(Bytes(saved.begin() + 11, saved.end()), patch) << seed << " .SCD";
-        run(kExport, name + ".MID");
+        run(kExportMidiFile, name + ".MID");
         ASSERT_EQ(fileDialogs.back().defaultExtension, "MID");
         for (const std::string& copy : {name + ".SYX", name + ".MID"}) {
             command(kNew);
@@ -151,7 +152,7 @@ TEST_F(ImportExportTest, RandomPatchesKeepTheirBytesThroughScdSyxImportAndExport
 TEST_F(ImportExportTest, TiMidityPlaysTheExportedFileAndTakesItsGsMessages) {
     writeFile("setup.SYX", kSetUp);
     run(kImport, "setup.SYX");
-    run(kExport, "song.MID");
+    run(kExportMidiFile, "song.MID");
     const std::string log = folder.file("timidity.log");
     const std::string call = "timidity -idvvv -Ow -o '" + folder.file("song.wav") + "' '" +
                              folder.file("song.MID") + "' > '" + log + "' 2>&1";
@@ -169,7 +170,7 @@ TEST_F(ImportExportTest, AFailedExportIsReported) {
     answerBox = [](const MessageBoxRecord& box) {
         return box.text.find("Do you want to replace it?") != std::string::npos ? IDYES : IDOK;
     };
-    run(kExport, "taken.MID");
+    run(kExportMidiFile, "taken.MID");
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[1].text, "File save error - cannot write MIDI file");
     EXPECT_TRUE(std::filesystem::is_directory(folder.file("taken.MID")));
@@ -194,12 +195,12 @@ TEST_F(ImportExportMidiTest, ImportSendsThePatchAndTheEditorsPlayerPlaysTheExpor
                                             "F0 41 10 42 12 40 11 19 50 46 F7"};
     EXPECT_EQ(sentSince(before), patch);
 
-    run(kExport, "song.MID");
+    run(kExportMidiFile, "song.MID");
     const std::size_t played = captured().size();
-    run(1276, "song.MID"); // Load MIDI File, which plays it
+    run(cmd::kLoadMidiFile, "song.MID"); // which plays it
     ASSERT_TRUE(pumpMessagesUntil([&] { return captured().size() >= played + patch.size(); }));
-    command(1277); // Pause
-    ASSERT_TRUE(pumpMessagesUntil([] { return !midi::playing; }));
+    command(cmd::kPlayPause); // Pause
+    ASSERT_TRUE(pumpMessagesUntil([] { return !midi::midiState().playing; }));
     auto messages = captured();
     messages.erase(messages.begin(), messages.begin() + static_cast<std::ptrdiff_t>(played));
     ASSERT_GE(messages.size(), patch.size());

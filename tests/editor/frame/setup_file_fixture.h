@@ -4,6 +4,9 @@
 
 #include "editor_fixture.h"
 #include "files/patch_file.h"
+#include "frame/command_ids.h"
+#include "frame/frame_state.h"
+#include "frame/patch_state.h"
 #include "gs/param_editors.h"
 #include "gs/patch_engine.h"
 #include "pages/undo_steps.h"
@@ -20,17 +23,18 @@ namespace setup_files {
 
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr WORD kNew = 1225;
-constexpr WORD kOpen = 1226;
-constexpr WORD kSaveAs = 1228;
-constexpr WORD kImport = 1230;
-constexpr WORD kExport = 1231;
-constexpr WORD kUndo = 1247;
-constexpr WORD kRedo = 1248;
+using cmd::kExportMidiFile;
+using cmd::kImport;
+using cmd::kNew;
+using cmd::kOpen;
+using cmd::kRedo;
+using cmd::kSave;
+using cmd::kSaveAs;
+using cmd::kUndo;
 constexpr int kPartLevel = 74;
 
 inline void command(WORD number) {
-    SendMessage(frame::hwndMain, WM_COMMAND, number, 0);
+    SendMessage(frame::frameState().hwndMain, WM_COMMAND, number, 0);
 }
 
 inline Bytes patchStream() {
@@ -49,14 +53,14 @@ inline Bytes randomPatchFile(unsigned seed) {
 }
 
 inline bool menuGrayed(WORD item) {
-    SendMessage(frame::hwndMain, WM_INITMENU, 0, 0);
-    return (GetMenuState(frame::hMenuMain, item, MF_BYCOMMAND) & MF_GRAYED) != 0;
+    SendMessage(frame::frameState().hwndMain, WM_INITMENU, 0, 0);
+    return (GetMenuState(frame::frameState().hMenuMain, item, MF_BYCOMMAND) & MF_GRAYED) != 0;
 }
 
 // The value label of a parameter on the open page.
 inline std::string shownValue(int number) {
     char text[16] = {};
-    GetDlgItemText(frame::hwndPage, gs::valueLabelId(number), text, sizeof text);
+    GetDlgItemText(frame::frameState().hwndPage, gs::valueLabelId(number), text, sizeof text);
     return text;
 }
 
@@ -64,9 +68,9 @@ inline std::string shownValue(int number) {
 inline void scroll(int number, WORD code, int times = 1) {
     const LPARAM bar = MAKELPARAM(0, gs::controlId(number));
     for (int i = 0; i < times; ++i) {
-        SendMessage(frame::hwndPage, WM_HSCROLL, code, bar);
+        SendMessage(frame::frameState().hwndPage, WM_HSCROLL, code, bar);
     }
-    SendMessage(frame::hwndPage, WM_HSCROLL, SB_ENDSCROLL, bar);
+    SendMessage(frame::frameState().hwndPage, WM_HSCROLL, SB_ENDSCROLL, bar);
 }
 
 } // namespace setup_files

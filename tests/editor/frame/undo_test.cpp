@@ -1,7 +1,7 @@
 // Edit Undo and Redo on the real start-up: edits made on the open page as its scroll bars
 // report them, whole-patch changes through their commands, and at the capture port what
 // each undo sends.
-#include "capture_fixture.h"
+#include "capture_port_fixture.h"
 #include "setup_file_fixture.h"
 
 #include <QWidget>
@@ -27,11 +27,11 @@ TEST_F(UndoTest, AHeldArrowOrADragIsOneStepAndTheOpenPageShowsWhatUndoRestores) 
     scroll(kPartLevel, SB_LINEDOWN, 3); // held: 100 to 103
     scroll(kPartLevel, SB_LINEUP);      // clicked: 102
     const LPARAM pan = MAKELPARAM(0, gs::controlId(kPartPan));
-    SendMessage(frame::hwndPage, WM_HSCROLL, SB_THUMBTRACK,
+    SendMessage(frame::frameState().hwndPage, WM_HSCROLL, SB_THUMBTRACK,
                 MAKELPARAM(10, gs::controlId(kPartPan)));
-    SendMessage(frame::hwndPage, WM_HSCROLL, SB_THUMBPOSITION,
+    SendMessage(frame::frameState().hwndPage, WM_HSCROLL, SB_THUMBPOSITION,
                 MAKELPARAM(20, gs::controlId(kPartPan)));
-    SendMessage(frame::hwndPage, WM_HSCROLL, SB_ENDSCROLL, pan);
+    SendMessage(frame::frameState().hwndPage, WM_HSCROLL, SB_ENDSCROLL, pan);
     ASSERT_EQ(shownValue(kPartPan), "20");
     EXPECT_FALSE(menuGrayed(kUndo));
 
@@ -59,9 +59,9 @@ TEST_F(UndoTest, AHeldArrowOrADragIsOneStepAndTheOpenPageShowsWhatUndoRestores) 
 TEST_F(UndoTest, TheDirtyFlagFollowsTheSavedPatch) {
     scroll(kPartLevel, SB_LINEDOWN);
     run(kSaveAs, "saved.SCD");
-    ASSERT_FALSE(frame::patchDirty);
+    ASSERT_FALSE(frame::patchState().patchDirty);
     scroll(kPartLevel, SB_LINEDOWN);
-    ASSERT_TRUE(frame::patchDirty);
+    ASSERT_TRUE(frame::patchState().patchDirty);
     const std::vector<std::pair<WORD, bool>> steps = {
         {kUndo, false}, // back at the saved patch
         {kUndo, true},  // before the save
@@ -70,8 +70,8 @@ TEST_F(UndoTest, TheDirtyFlagFollowsTheSavedPatch) {
     };
     for (const auto& [step, dirty] : steps) {
         command(step);
-        EXPECT_EQ(frame::patchDirty, dirty) << step;
-        EXPECT_EQ(menuGrayed(1227), !dirty) << "Save, after " << step;
+        EXPECT_EQ(frame::patchState().patchDirty, dirty) << step;
+        EXPECT_EQ(menuGrayed(kSave), !dirty) << "Save, after " << step;
     }
 }
 
@@ -104,7 +104,7 @@ TEST_F(UndoTest, EveryWholePatchChangeIsOneStep) {
         command(kRedo);
         EXPECT_EQ(patchStream(), *expected);
     }
-    EXPECT_TRUE(frame::patchDirty) << "the import was not saved";
+    EXPECT_TRUE(frame::patchState().patchDirty) << "the import was not saved";
     EXPECT_EQ(shownValue(kPartLevel), "100") << "the reset of the import, on the open page";
 }
 
@@ -120,13 +120,13 @@ TEST_F(UndoTest, KeepsAtLeastAHundredSteps) {
     }
     EXPECT_EQ(undone, 150);
     EXPECT_EQ(patchStream(), atStart);
-    EXPECT_FALSE(frame::patchDirty);
+    EXPECT_FALSE(frame::patchState().patchDirty);
 }
 
 TEST_F(UndoTest, CtrlZAndCtrlYWorkFromTheOpenPage) {
     scroll(kPartLevel, SB_LINEDOWN, 5);
-    QWidget* bar = widgetOf(GetDlgItem(frame::hwndPage, gs::controlId(kPartLevel)));
-    widgetOf(frame::hwndPage)->activateWindow();
+    QWidget* bar = widgetOf(GetDlgItem(frame::frameState().hwndPage, gs::controlId(kPartLevel)));
+    widgetOf(frame::frameState().hwndPage)->activateWindow();
     bar->setFocus();
     std::vector<std::string> shown;
     // A key reaches the loop as a message posted from Qt's event: two turns of the queue.
@@ -138,8 +138,8 @@ TEST_F(UndoTest, CtrlZAndCtrlYWorkFromTheOpenPage) {
             later([&] {
                 later([&] {
                     shown.push_back(shownValue(kPartLevel));
-                    frame::patchDirty = false;
-                    PostMessage(frame::hwndMain, WM_COMMAND, 1229, 0); // Exit
+                    frame::patchState().patchDirty = false;
+                    PostMessage(frame::frameState().hwndMain, WM_COMMAND, cmd::kExit, 0);
                 });
             });
         });
