@@ -6,7 +6,6 @@
 #include "platform/memory.h"
 #include "platform/system.h"
 #include "platform/testing.h"
-#include "setup/destroy_window.h"
 #include "setup/install_files.h"
 #include "setup/progman_service.h"
 #include "setup/run_setup.h"
@@ -147,7 +146,6 @@ protected:
         fs::current_path(startDirectory);
         SetMessageBoxResponder(nullptr);
         dispatchQueued();
-        setup::finishWindowDestructions();
         EXPECT_EQ(FindWindow("PROGMAN", nullptr), nullptr)
             << "Program Manager closes with its conversation";
         EXPECT_EQ(FindWindow("DDEClient", nullptr), nullptr);
@@ -254,7 +252,10 @@ TEST_F(SetupFlow, InstallsEverythingIntoTheOfferedDirectoryAndMakesTheGroup) {
     run();
 
     EXPECT_EQ(offeredDirectories, std::vector<std::string>{installDir()});
-    EXPECT_EQ(shown, std::vector<std::string>{text(1005)});
+    EXPECT_EQ(shown, std::vector<std::string>{
+                         "SETUP has installed the software and added it to the desktop's "
+                         "application menu.  You can see the \"ReadMe\" file in the background.  "
+                         "Would you like to run the program now?"});
     expectInstalled(installDir());
     EXPECT_NE(fs::status(installDir() + "/Zandor.Exe").permissions() & fs::perms::owner_exec,
               fs::perms::none);
@@ -420,7 +421,9 @@ TEST_F(SetupFlow, ARefusedCreateGroupAddsNoItemAndShows1006) {
     steps = {{std::nullopt, IDOK}};
     run();
     EXPECT_EQ(receivedCommands, std::vector<std::string>{"[CreateGroup(Zandor!,KZQMIDI.GRP)]"});
-    EXPECT_EQ(shown, std::vector<std::string>{text(1006)});
+    EXPECT_EQ(shown, std::vector<std::string>{"SETUP has installed the software successfully but "
+                                              "could not add the application(s) to the "
+                                              "desktop's application menu."});
     expectInstalled(installDir());
     EXPECT_TRUE(started.empty()) << "nothing is started";
 }
@@ -437,7 +440,7 @@ TEST_F(SetupFlow, ASecondServerAnsweringTheInitiateIsTerminated) {
     EXPECT_EQ(shown, std::vector<std::string>{text(1005)});
     EXPECT_EQ(receivedCommands.size(), 4u);
     EXPECT_EQ(secondServerMessages, std::vector<std::string>{"terminate"});
-    setup::destroyWindowNow(second);
+    DestroyWindow(second);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // capture port and its file is read back.
 #pragma once
 
+#include "../../support/gs_reset.h"
 #include "../frame/capture_file.h"
 #include "../frame/editor_fixture.h"
 #include "about_box_closer.h"
@@ -46,9 +47,9 @@ protected:
 
     // The ports as the MIDI set-up chooses them when the capture port was saved as output 1.
     void useCapturePort() {
-        WritePrivateProfileString("MIDI Lib", "Ports", "D0,65535", "WinJammr.INI");
-        WritePrivateProfileString("MIDI Lib", "Out1", "Capture to File", "WinJammr.INI");
-        ASSERT_TRUE(midi::midiLib.ordinal4("D0,65535"));
+        WritePrivateProfileString("MIDI Lib", "Ports", "D0,65535", "MIDILib.INI");
+        WritePrivateProfileString("MIDI Lib", "Out1", "Capture to File", "MIDILib.INI");
+        ASSERT_TRUE(midi::midiLib.applyConfig("D0,65535"));
         midi::midiState().outPortCount = 1;
         midi::midiState().midiEnabled = midi::midiState().outPortCount;
     }
@@ -78,7 +79,7 @@ protected:
         QObject::connect(&guard, &QTimer::timeout, [] {
             if (frame::frameState().hwndAbout != nullptr) {
                 ADD_FAILURE() << "the About box was still open";
-                midi::midiLib.ordinal27();
+                midi::midiLib.stop();
                 SendMessage(frame::frameState().hwndAbout, WM_COMMAND, resources::kAboutButtonId,
                             0);
             } else {
@@ -134,9 +135,23 @@ protected:
         return false;
     }
 
+    // As waitForCaptured, among the messages after the first `skipped`.
+    bool waitForCapturedAfter(std::size_t skipped, const std::string& hex) const {
+        for (int waited = 0; waited < kLongestWaitMs; waited += kPollMs) {
+            const std::vector<std::string> messages = captured();
+            if (messages.size() > skipped &&
+                std::find(messages.begin() + static_cast<std::ptrdiff_t>(skipped), messages.end(),
+                          hex) != messages.end()) {
+                return true;
+            }
+            QThread::msleep(kPollMs);
+        }
+        return false;
+    }
+
     static constexpr int kLongestWaitMs = 20000;
     static constexpr int kPollMs = 10;
-    static constexpr const char* kGsReset = "F0 41 10 42 12 40 00 7F 00 41 F7";
+    static constexpr const char* kGsReset = test_support::kGsResetHex;
     std::string capture = windowsFolder.file("capture.txt");
     ScopedEnvironment captureFile{"ZANDOR_MIDI_CAPTURE", capture};
     HWND focusAfterClose = nullptr;

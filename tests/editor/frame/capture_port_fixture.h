@@ -19,8 +19,8 @@ protected:
     void SetUp() override {
         EditorTest::SetUp();
         std::filesystem::remove(capture);
-        WritePrivateProfileString("MIDI Lib", "Ports", "D0,65535", "WinJammr.INI");
-        WritePrivateProfileString("MIDI Lib", "Out1", "Capture to File", "WinJammr.INI");
+        WritePrivateProfileString("MIDI Lib", "Ports", "D0,65535", "MIDILib.INI");
+        WritePrivateProfileString("MIDI Lib", "Out1", "Capture to File", "MIDILib.INI");
         SetMidiDeviceCountsForTesting(1, 0);
         onBox = [this](const MessageBoxRecord&) {
             aboutOpenAtBox.push_back(frame::frameState().hwndAbout);
@@ -28,7 +28,7 @@ protected:
         ASSERT_TRUE(startEditor());
         ASSERT_EQ(midi::midiState().midiEnabled, 1);
         char name[80] = {};
-        ASSERT_TRUE(midi::midiLib.ordinal39(0, name, sizeof name));
+        ASSERT_TRUE(midi::midiLib.portName(0, name, sizeof name));
         ASSERT_STREQ(name, "Capture to File");
     }
     void TearDown() override {
