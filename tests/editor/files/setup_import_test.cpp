@@ -1,4 +1,5 @@
 // Import of GS set-ups from MIDIEX and MIDI files, and the MIDI file that Export writes.
+#include "../../support/gs_reset.h"
 #include "../player/song_files.h"
 #include "files/midi_export.h"
 #include "files/patch_file.h"
@@ -15,7 +16,7 @@ using Bytes = std::vector<std::uint8_t>;
 using player::test::put32;
 using player::test::putDelta;
 
-const Bytes kReset = {0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7};
+const Bytes kReset = test_support::gsReset();
 const Bytes kVolume100 = {0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x04, 0x64, 0x58, 0xF7};
 const Bytes kGmOn = {0xF0, 0x7E, 0x7F, 0x09, 0x01, 0xF7};
 

@@ -1,5 +1,6 @@
 // File Import and Export MIDI File on the real start-up, with real files, the boxes and
 // file dialogs answered by the test, and the bytes at the capture port where MIDI matters.
+#include "../../support/gs_reset.h"
 #include "capture_port_fixture.h"
 #include "files/midi_export.h"
 #include "gs/gs_message.h"
@@ -12,7 +13,7 @@ namespace {
 
 using namespace setup_files;
 
-const Bytes kReset = {0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7};
+const Bytes kReset = test_support::gsReset();
 const Bytes kGmOn = {0xF0, 0x7E, 0x7F, 0x09, 0x01, 0xF7};
 
 Bytes dataSet(gs::GsAddress address, const Bytes& data, std::uint8_t device = 0x10) {
@@ -190,7 +191,7 @@ TEST_F(ImportExportMidiTest, ImportSendsThePatchAndTheEditorsPlayerPlaysTheExpor
     writeFile("setup.SYX", kSetUp);
     const std::size_t before = captured().size();
     run(kImport, "setup.SYX");
-    const std::vector<std::string> patch = {"F0 41 10 42 12 40 00 7F 00 41 F7",
+    const std::vector<std::string> patch = {test_support::kGsResetHex,
                                             "F0 41 10 42 12 40 00 04 64 58 F7",
                                             "F0 41 10 42 12 40 11 19 50 46 F7"};
     EXPECT_EQ(sentSince(before), patch);

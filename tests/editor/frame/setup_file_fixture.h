@@ -7,7 +7,7 @@
 #include "frame/command_ids.h"
 #include "frame/frame_state.h"
 #include "frame/patch_state.h"
-#include "gs/param_editors.h"
+#include "gs/control_ids.h"
 #include "gs/patch_engine.h"
 #include "pages/undo_steps.h"
 #include "platform/controls.h"

@@ -1,6 +1,7 @@
 // Edit Undo and Redo on the real start-up: edits made on the open page as its scroll bars
 // report them, whole-patch changes through their commands, and at the capture port what
 // each undo sends.
+#include "../../support/gs_reset.h"
 #include "capture_port_fixture.h"
 #include "setup_file_fixture.h"
 
@@ -84,8 +85,9 @@ TEST_F(UndoTest, EveryWholePatchChangeIsOneStep) {
     scroll(kPartLevel, SB_LINEUP, 2);
     const Bytes edited = patchStream();
     // The reset, then master volume 100.
-    writeFile("setup.SYX", {0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7,
-                            0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x04, 0x64, 0x58, 0xF7});
+    Bytes setUp = test_support::gsReset();
+    setUp.insert(setUp.end(), {0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x04, 0x64, 0x58, 0xF7});
+    writeFile("setup.SYX", setUp);
     run(kImport, "setup.SYX");
     const Bytes imported = patchStream();
     answerBox = [](const MessageBoxRecord&) { return IDNO; }; // throw the changes away
@@ -166,7 +168,7 @@ TEST_F(UndoMidiTest, UndoSendsOneDataSetForAnEditAndTheWholePatchForAWholePatchS
     EXPECT_EQ(sentBy(kUndo), std::vector<std::string>{level100});
     EXPECT_EQ(sentBy(kRedo), std::vector<std::string>{level103});
     command(kNew);
-    const std::string reset = "F0 41 10 42 12 40 00 7F 00 41 F7";
+    const std::string reset = test_support::kGsResetHex;
     EXPECT_EQ(sentBy(kUndo), (std::vector<std::string>{reset, level103}))
         << "the patch before New, whole";
     EXPECT_EQ(sentBy(kRedo), std::vector<std::string>{reset});
