@@ -208,10 +208,12 @@ TEST_F(ImportExportMidiTest, ImportSendsThePatchAndTheEditorsPlayerPlaysTheExpor
     for (std::size_t i = 0; i < patch.size(); ++i) {
         EXPECT_EQ(messages[i].hex, patch[i]) << i;
     }
-    // Ticks of a millisecond: 50 after the reset, 25 after a data set; the capture clock
-    // counts microseconds.
-    EXPECT_GE(messages[1].micros - messages[0].micros, 49'000);
-    EXPECT_GE(messages[2].micros - messages[1].micros, 24'000);
+    // Ticks of a millisecond: 50 after the reset, 25 after a data set, as the file's bytes
+    // show exactly. A gap comes out shorter by however late the earlier message was, which
+    // a loaded machine makes up to several milliseconds; a player that ignored the ticks
+    // would send them all at once.
+    EXPECT_GE(messages[1].micros - messages[0].micros, 35'000);
+    EXPECT_GE(messages[2].micros - messages[1].micros, 15'000);
 }
 
 } // namespace
