@@ -14,6 +14,9 @@ namespace midilib {
 class MessageAssembler {
 public:
     using Deliver = std::function<void(Bytes message)>;
+    // A System Exclusive message that grows longer is dropped, so that a sender that never
+    // ends one cannot use up the memory.
+    static constexpr std::size_t kMaxSysExLength = std::size_t{1} << 20;
 
     void feed(Bytes bytes, const Deliver& deliver);
 
