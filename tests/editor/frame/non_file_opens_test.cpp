@@ -1,0 +1,108 @@
+// Open and Multi-Part Load on the real start-up, given what is no patch file: a pipe that
+// nobody writes, a folder, /dev/zero, a file of 4 GB. Each is refused at once with a message
+// that says so, without reading it whole and with the patch as it was.
+#include "editor_fixture.h"
+#include "files/patch_file.h"
+#include "platform/dialogs.h"
+#include "special_files.h"
+
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr const char* kNotPatchFile = "The file you selected is NOT a Zandor! data file";
+constexpr const char* kNotMultiPartFile = "The file you selected is NOT a Zandor! Multi-Part file";
+constexpr const char* kCannotOpen = "Cannot open patch data file";
+
+enum class Kind { Pipe, Folder, Zero, FourGigabytes };
+
+struct Case {
+    const char* what;
+    WORD command;
+    Kind kind;
+    const char* message;
+};
+
+const Case kCases[] = {
+    {"Open of a pipe", 1226, Kind::Pipe, kNotPatchFile},
+    {"Open of a folder", 1226, Kind::Folder, kNotPatchFile},
+    {"Open of /dev/zero", 1226, Kind::Zero, kNotPatchFile},
+    {"Open of 4 GB", 1226, Kind::FourGigabytes, kNotPatchFile},
+    {"Multi-Part Load of a pipe", 2234, Kind::Pipe, kCannotOpen},
+    {"Multi-Part Load of a folder", 2234, Kind::Folder, kCannotOpen},
+    {"Multi-Part Load of /dev/zero", 2234, Kind::Zero, kCannotOpen},
+    {"Multi-Part Load of 4 GB", 2234, Kind::FourGigabytes, kNotMultiPartFile},
+};
+
+// What each kind of file begins with when it is 4 GB long: a good start, so that only its
+// length is wrong.
+Bytes goodStart(WORD command) {
+    if (command == 1226) {
+        Bytes file(files::kPatchSignature.begin(), files::kPatchSignature.end());
+        file.resize(files::kPatchFileSize, 0);
+        return file;
+    }
+    Bytes file = {'K', 'Z', 'Q', 'M', 'I', 'D', 'I', 0xFE, '0', '0', '2', 1, 0};
+    file.resize(file.size() + 122, 0);
+    return file;
+}
+
+class NonFileOpensTest : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        ASSERT_TRUE(startEditor());
+        boxes.clear();
+    }
+
+    std::string make(Kind kind, WORD command) const {
+        for (const char* name : {"pipe.SCD", "folder.SCD", "zero.SCD", "huge.SCD"}) {
+            fs::remove(folder.file(name));
+        }
+        switch (kind) {
+        case Kind::Pipe:
+            ::mkfifo(folder.file("pipe.SCD").c_str(), 0600);
+            return folder.file("pipe.SCD");
+        case Kind::Folder:
+            fs::create_directory(folder.file("folder.SCD"));
+            return folder.file("folder.SCD");
+        case Kind::Zero: // a link, as the dialog adds the extension to a name without one
+            fs::create_symlink("/dev/zero", folder.file("zero.SCD"));
+            return folder.file("zero.SCD");
+        case Kind::FourGigabytes:
+            makeSparseFile(folder.file("huge.SCD"), goodStart(command), kFourGigabytes);
+            return folder.file("huge.SCD");
+        }
+        return {};
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(NonFileOpensTest, AreRefusedAtOnceWithAMessage) {
+    for (const Case& c : kCases) {
+        boxes.clear();
+        frame::patchDirty = false;
+        const std::string path = make(c.kind, c.command);
+        const Bytes before = files::patchFileBytes(frame::patchStore);
+        const std::string fileBefore = frame::szCurPatchFile;
+        chooseFile = [path](const FileDialogRecord&) -> std::optional<std::string> { return path; };
+        const long memoryBefore = peakResidentKilobytes();
+        PipeWatch watch(path);
+        SendMessage(frame::hwndMain, WM_COMMAND, c.command, 0);
+        EXPECT_FALSE(c.kind == Kind::Pipe && watch.finish()) << c.what << ": the open blocked";
+
+        EXPECT_EQ(boxTexts(), std::vector<std::string>{c.message}) << c.what;
+        EXPECT_LT(peakResidentKilobytes() - memoryBefore, kMostMemoryAnOpenMayTakeKilobytes)
+            << c.what;
+        EXPECT_EQ(files::patchFileBytes(frame::patchStore), before) << c.what;
+        EXPECT_EQ(frame::szCurPatchFile, fileBefore) << c.what;
+        EXPECT_FALSE(frame::patchDirty) << c.what;
+    }
+}
+
+} // namespace
