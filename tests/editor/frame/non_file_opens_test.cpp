@@ -90,7 +90,11 @@ TEST_F(NonFileOpensTest, AreRefusedAtOnceWithAMessage) {
         const std::string path = make(c.kind, c.command);
         const Bytes before = files::patchFileBytes(frame::patchStore);
         const std::string fileBefore = frame::szCurPatchFile;
-        chooseFile = [path](const FileDialogRecord&) -> std::optional<std::string> { return path; };
+        chooseFile = [this, path](const FileDialogRecord&) -> std::optional<std::string> {
+            std::string chosen = path; // the lambda ends with the next line
+            chooseFile = nullptr;
+            return chosen;
+        };
         const long memoryBefore = peakResidentKilobytes();
         PipeWatch watch(path);
         SendMessage(frame::hwndMain, WM_COMMAND, c.command, 0);
