@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -30,7 +31,17 @@ struct MidiFile {
     std::vector<std::vector<std::uint8_t>> tracks;
 };
 
+// Larger than 64 tracks of the longest track the editor writes, with room to spare.
+constexpr std::uintmax_t kMaxFileSize = std::uintmax_t{16} << 20;
+
 bool readMidiFile(const char* path, MidiFile& file) {
+    // Only a regular file of a song's size is read whole: a pipe could block the open, a
+    // device such as /dev/zero never ends.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error) ||
+        std::filesystem::file_size(path, error) > kMaxFileSize || error) {
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
     if (bytes.size() < 14 || std::string(bytes.begin(), bytes.begin() + 4) != "MThd" ||

@@ -1,5 +1,6 @@
 // A program started by a test, with some environment variables of its own, whose output
-// the test reads line by line. It is killed when the object goes, if it still runs.
+// (standard output and error) the test reads line by line. It is killed when the object
+// goes, if it still runs.
 #pragma once
 
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -38,6 +40,7 @@ public:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
         std::vector<char*> argv = pointersTo(arguments);
         std::vector<char*> envp = pointersTo(environment);
         if (posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) {
@@ -96,11 +99,16 @@ public:
     int wait() {
         int status = 0;
         if (pid_ > 0) {
-            ::waitpid(pid_, &status, 0);
+            rusage usage{};
+            ::wait4(pid_, &status, 0, &usage);
+            peakKilobytes_ = usage.ru_maxrss;
             pid_ = -1;
         }
         return status;
     }
+
+    // The most memory it held, once it has ended.
+    long peakKilobytes() const { return peakKilobytes_; }
 
 private:
     static std::vector<char*> pointersTo(const std::vector<std::string>& texts) {
@@ -113,6 +121,7 @@ private:
     }
 
     pid_t pid_ = -1;
+    long peakKilobytes_ = 0;
     int output_ = -1;
     std::string buffer_;
 };
