@@ -2,7 +2,8 @@
 // byte seeds where the packets are cut. Whatever the cuts, the messages are the same; each
 // is whole (a status byte and its data bytes, a real-time byte alone, or System Exclusive
 // from F0 to F7 with only data bytes and real-time bytes taken out), and none is longer
-// than the assembler keeps.
+// than the assembler keeps. The same holds when the packets are a port's events of whole
+// messages, without running status from one to the next.
 #include "core/message_assembler.h"
 #include "fuzz_check.h"
 
@@ -38,7 +39,10 @@ void checkWhole(const Message& message) {
     }
 }
 
-std::vector<Message> assemble(std::span<const std::uint8_t> bytes, std::uint32_t cuts) {
+enum class Packets { Stream, Events };
+
+std::vector<Message> assemble(std::span<const std::uint8_t> bytes, std::uint32_t cuts,
+                              Packets packets = Packets::Stream) {
     midilib::MessageAssembler assembler;
     std::vector<Message> messages;
     const auto keep = [&](midilib::Bytes message) {
@@ -54,7 +58,11 @@ std::vector<Message> assemble(std::span<const std::uint8_t> bytes, std::uint32_t
         const auto piece = bytes.first(std::min(packet, bytes.size()));
         // Each packet in a block of its own size, so that a read past it is caught.
         const std::vector<std::uint8_t> exact(piece.begin(), piece.end());
-        assembler.feed(exact, keep);
+        if (packets == Packets::Stream) {
+            assembler.feed(exact, keep);
+        } else {
+            assembler.feedEvent(exact, keep);
+        }
         bytes = bytes.subspan(piece.size());
     }
     return messages;
@@ -72,5 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkWhole(message);
     }
     FUZZ_CHECK(assemble(bytes, data[0] | 0x100u) == whole);
+    for (const Message& message : assemble(bytes, data[0] | 0x100u, Packets::Events)) {
+        checkWhole(message);
+    }
     return 0;
 }

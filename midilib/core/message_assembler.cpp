@@ -86,4 +86,12 @@ void MessageAssembler::feed(Bytes bytes, const Deliver& deliver) {
     }
 }
 
+void MessageAssembler::feedEvent(Bytes event, const Deliver& deliver) {
+    if (!inSysEx_) {
+        runningStatus_ = 0;
+        pending_.clear();
+    }
+    feed(event, deliver);
+}
+
 } // namespace midilib
