@@ -1,8 +1,9 @@
 #include "multi_part_load.h"
 
+#include "files/multi_part_dialog.h"
 #include "frame/dialog_services.h"
-#include "frame/frame_values.h"
-#include "frame/multi_part_dialog.h"
+#include "frame/frame_state.h"
+#include "frame/patch_state.h"
 #include "multi_part_sound.h"
 #include "pages/patch_send.h"
 #include "platform/dialogs.h"
@@ -28,29 +29,33 @@ bool loadMultiPartSound(const std::string& path, const char* title, HWND owner) 
         return refuse(kMessageNotMultiPartFile);
     }
     const std::vector<std::uint8_t>& checked = file.bytes;
-    const PartIsRhythm partIsRhythm = partTypesOf(frame::patchStore);
+    const PartIsRhythm partIsRhythm = partTypesOf(frame::patchState().patchStore);
     const MultiPartCheck check = checkMultiPartSound(checked, partIsRhythm);
     if (check.message != 0) {
         return refuse(check.message);
     }
 
-    mplTitle = std::string(title) + " is a " + std::to_string(check.count) + "-Part sound";
-    mplRange = "       (" + std::to_string(check.lowestStart) + "-" +
-               std::to_string(check.highestStart) + ")";
-    mplStartPart = -1;
-    mplChannel = -1;
-    if (DialogBox(frame::hInstApp, "MPL", owner, frame::FPEDITMPL) == 0) {
+    frame::patchState().mplTitle =
+        std::string(title) + " is a " + std::to_string(check.count) + "-Part sound";
+    frame::patchState().mplRange = "       (" + std::to_string(check.lowestStart) + "-" +
+                                   std::to_string(check.highestStart) + ")";
+    frame::patchState().mplStartPart = -1;
+    frame::patchState().mplChannel = -1;
+    if (DialogBox(frame::frameState().hInstApp, "MPL", owner, files::FPEDITMPL) == 0) {
         return false;
     }
-    if (const int message = checkPlacement(check, mplStartPart, mplChannel, partIsRhythm);
+    if (const int message = checkPlacement(check, frame::patchState().mplStartPart,
+                                           frame::patchState().mplChannel, partIsRhythm);
         message != 0) {
         return refuse(message);
     }
 
-    const gs::PartSelection targets = selectTargetBlocks(mplStartPart, check.count, partIsRhythm);
-    loadMultiPartValues(frame::patchStore, checked, check, targets, mplChannel, mplMute);
+    const gs::PartSelection targets =
+        selectTargetBlocks(frame::patchState().mplStartPart, check.count, partIsRhythm);
+    loadMultiPartValues(frame::patchState().patchStore, checked, check, targets,
+                        frame::patchState().mplChannel, frame::patchState().mplMute);
     pages::patchChanged();
-    frame::patchDirty = true;
+    frame::patchState().patchDirty = true;
     return true;
 }
 

@@ -10,13 +10,6 @@ namespace files {
 
 constexpr unsigned kMessageCannotOpenFile = 1016;
 
-// What the dialog "MPL" shows and what it was given; reset at every load.
-inline std::string mplTitle;
-inline std::string mplRange;
-inline std::int32_t mplStartPart = -1;
-inline std::int32_t mplChannel = -1;
-inline bool mplMute = false;
-
 // Reads and checks the file, asks for the starting Part and the channel, and loads the
 // stored Parts. True when the patch was changed; every refusal leaves it untouched.
 bool loadMultiPartSound(const std::string& path, const char* title, HWND owner);

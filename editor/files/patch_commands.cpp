@@ -1,9 +1,10 @@
 #include "patch_commands.h"
 
 #include "frame/dialog_services.h"
-#include "frame/file_commands.h"
-#include "frame/frame_values.h"
+#include "frame/main_title.h"
+#include "frame/patch_state.h"
 #include "frame/path_names.h"
+#include "frame/save_question.h"
 #include "gs/patch_engine.h"
 #include "pages/patch_send.h"
 #include "patch_file.h"
@@ -17,10 +18,11 @@ void newPatch() {
         return;
     }
     gs::PatchOpIo io;
-    gs::patchOp(frame::patchStore, gs::PatchOp::ResetToDefaults, gs::kAllParams, 0, io);
-    frame::szCurPatchFile = "UNTITLED";
+    gs::patchOp(frame::patchState().patchStore, gs::PatchOp::ResetToDefaults, gs::kAllParams, 0,
+                io);
+    frame::patchState().szCurPatchFile = "UNTITLED";
     frame::setMainTitle("UNTITLED");
-    frame::patchDirty = false;
+    frame::patchState().patchDirty = false;
     pages::patchChanged();
 }
 
@@ -31,39 +33,39 @@ bool openPatchFile(const std::string& path, const char* title) {
         return false;
     }
     if (const int message = file.fault == ReadFault::None
-                                ? readPatchFile(frame::patchStore, file.bytes)
+                                ? readPatchFile(frame::patchState().patchStore, file.bytes)
                                 : kMessageNotPatchFile;
         message != 0) {
         frame::showMessage(frame::MessageKind::Error, message);
         return false;
     }
     frame::setMainTitle(title);
-    frame::patchDirty = false;
+    frame::patchState().patchDirty = false;
     pages::patchChanged();
     return true;
 }
 
 bool savePatchFile(const std::string& path, const char* title) {
-    if (!replaceFile(path, patchFileBytes(frame::patchStore))) {
+    if (!replaceFile(path, patchFileBytes(frame::patchState().patchStore))) {
         frame::showMessage(frame::MessageKind::Error, kMessageCannotSavePatch);
         return false;
     }
-    frame::szCurPatchFile = path;
-    frame::patchDirty = false;
+    frame::patchState().szCurPatchFile = path;
+    frame::patchState().patchDirty = false;
     frame::setMainTitle(title);
     writeMidiexCopy();
     return true;
 }
 
 void writeMidiexCopy() {
-    const std::string path = frame::replaceExtension(frame::szCurPatchFile, ".SYX");
-    if (!replaceFile(path, midiexBytes(frame::patchStore))) {
+    const std::string path = frame::replaceExtension(frame::patchState().szCurPatchFile, ".SYX");
+    if (!replaceFile(path, midiexBytes(frame::patchState().patchStore))) {
         frame::showMessage(frame::MessageKind::Information, kMessageCannotWriteMidiex);
         return;
     }
-    if (!midiexNoteShown) {
+    if (!frame::patchState().midiexNoteShown) {
         frame::showMessage(frame::MessageKind::Information, kMessageMidiexSaved);
-        midiexNoteShown = true;
+        frame::patchState().midiexNoteShown = true;
     }
 }
 

@@ -9,9 +9,6 @@ constexpr unsigned kMessageCannotSavePatch = 2028;
 constexpr unsigned kMessageCannotWriteMidiex = 1018;
 constexpr unsigned kMessageMidiexSaved = 2022;
 
-// Set by the first MIDIEX copy of a run, so that its note is shown once.
-inline bool midiexNoteShown = false;
-
 // Asks about unsaved changes first; on anything but Cancel the patch becomes the defaults.
 void newPatch();
 

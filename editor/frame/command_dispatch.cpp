@@ -2,6 +2,7 @@
 
 #include "dialog_services.h"
 #include "file_commands.h"
+#include "frame/command_ids.h"
 #include "frame_commands.h"
 #include "midi/midi_ports_command.h"
 #include "midi/midi_thru.h"
@@ -16,38 +17,38 @@ namespace frame {
 namespace {
 
 constexpr CommandRow kCommandTable1[] = {
-    {1225, newCommand},
-    {1226, openCommand},
-    {1227, saveCommand},
-    {1228, saveAsCommand},
-    {1229, exitCommand}, // Exit
-    {1245, resetToCurrentCommand},
-    {1246, copyCommand}, // Copy, never enabled
-    {1276, player::loadMidiFileCommand},
-    {1277, player::playPauseCommand},
-    {1278, player::rewindCommand},
-    {1279, midi::thruCommand},
-    {1725, setupDirectoriesCommand},
-    {1727, midi::midiPortsMenuCommand},
-    {1825, helpCommand},
-    {1826, aboutCommand},
+    {cmd::kNew, newCommand},
+    {cmd::kOpen, openCommand},
+    {cmd::kSave, saveCommand},
+    {cmd::kSaveAs, saveAsCommand},
+    {cmd::kExit, exitCommand},
+    {cmd::kResetToCurrent, resetToCurrentCommand},
+    {cmd::kCopy, copyCommand}, // Copy, never enabled
+    {cmd::kLoadMidiFile, player::loadMidiFileCommand},
+    {cmd::kPlayPause, player::playPauseCommand},
+    {cmd::kRewind, player::rewindCommand},
+    {cmd::kThru, midi::thruCommand},
+    {cmd::kDirectories, setupDirectoriesCommand},
+    {cmd::kMidiPorts, midi::midiPortsMenuCommand},
+    {cmd::kHelpIndex, helpCommand},
+    {cmd::kAbout, aboutCommand},
 };
 
 constexpr CommandRow kCommandTable2[] = {
-    {2247, openPageCommand},      // Basic Part Settings #1
-    {2248, openPageCommand},      // Basic Part Settings #2
-    {2249, openPageCommand},      // Tone/Rhythm/Voice Reserve
-    {2250, openPageCommand},      // Scale Tuning / Rx Flags
-    {2251, openPageCommand},      // Modulation / Pitch Bend
-    {2252, openPageCommand},      // Aftertouch
-    {2253, openPageCommand},      // Continuous Controllers
-    {2245, openPageCommand},      // Master
-    {2246, openPageCommand},      // Reverb/Chorus
-    {2322, decrementPartCommand}, // previous Part
-    {2323, incrementPartCommand}, // next Part
-    {2234, multiPartLoadCommand}, // Multi-Part Load
-    {2235, multiPartSaveCommand}, // Multi-Part Save, never enabled
-    {2324, panicCommand},
+    {cmd::kPageBasic1, openPageCommand},         // Basic Part Settings #1
+    {cmd::kPageBasic2, openPageCommand},         // Basic Part Settings #2
+    {cmd::kPageToneRhythm, openPageCommand},     // Tone/Rhythm/Voice Reserve
+    {cmd::kPageScaleReceive, openPageCommand},   // Scale Tuning / Rx Flags
+    {cmd::kPageModBend, openPageCommand},        // Modulation / Pitch Bend
+    {cmd::kPageAftertouch, openPageCommand},     // Aftertouch
+    {cmd::kPageControllers, openPageCommand},    // Continuous Controllers
+    {cmd::kPageMaster, openPageCommand},         // Master
+    {cmd::kPageReverbChorus, openPageCommand},   // Reverb/Chorus
+    {cmd::kDecrementPart, decrementPartCommand}, // previous Part
+    {cmd::kIncrementPart, incrementPartCommand}, // next Part
+    {cmd::kMultiPartLoad, multiPartLoadCommand}, // Multi-Part Load
+    {cmd::kMultiPartSave, multiPartSaveCommand}, // Multi-Part Save, never enabled
+    {cmd::kPanic, panicCommand},
 };
 
 const CommandRow* findCommand(std::span<const CommandRow> table, WPARAM command) {
@@ -58,16 +59,18 @@ const CommandRow* findCommand(std::span<const CommandRow> table, WPARAM command)
 
 } // namespace
 
+std::array<std::span<const CommandRow>, 2> commandTables() {
+    return {kCommandTable1, kCommandTable2};
+}
+
 LRESULT dispatchCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const CommandRow* row = findCommand(kCommandTable1, wParam);
-    if (row == nullptr) {
-        row = findCommand(kCommandTable2, wParam);
+    for (std::span<const CommandRow> table : commandTables()) {
+        if (const CommandRow* row = findCommand(table, wParam)) {
+            return row->handler(window, message, wParam, LOWORD(lParam), HIWORD(lParam));
+        }
     }
-    if (row == nullptr) {
-        showDebugText("Not yet available");
-        return 1;
-    }
-    return row->handler(window, message, wParam, LOWORD(lParam), HIWORD(lParam));
+    showDebugText("Not yet available");
+    return 1;
 }
 
 } // namespace frame

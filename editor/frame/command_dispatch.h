@@ -3,9 +3,10 @@
 
 #include "platform/types.h"
 
-namespace frame {
+#include <array>
+#include <span>
 
-constexpr WORD kExitCommand = 1229;
+namespace frame {
 
 // Every handler gets the window, the message, the command and lParam's two words; the high
 // word is 1 for a command from an accelerator key.
@@ -15,6 +16,9 @@ struct CommandRow {
     WORD command;
     CommandHandler handler;
 };
+
+// Table 1, then table 2.
+std::array<std::span<const CommandRow>, 2> commandTables();
 
 // Table 1 first, then table 2; a command in neither shows "Not yet available".
 LRESULT dispatchCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,7 +1,7 @@
 #include "configuration.h"
 
 #include "dialog_services.h"
-#include "frame_values.h"
+#include "frame/frame_state.h"
 #include "platform/profile.h"
 
 #include <string>
@@ -47,17 +47,20 @@ std::string directoryKey(const DirectoryKey& row) {
 } // namespace
 
 void readPortNames() {
-    szPortInThru = readValue(kProgramSection, "InThru", "", kPortNameBuffer, kProgramFile);
-    szPortOutSysEx = readValue(kProgramSection, "OutSysEx", "Microsoft MIDI Mapper",
-                               kPortNameBuffer, kProgramFile);
-    szPortOutThru = readValue(kProgramSection, "OutThru", "Microsoft MIDI Mapper", kPortNameBuffer,
-                              kProgramFile);
+    frameState().szPortInThru =
+        readValue(kProgramSection, "InThru", "", kPortNameBuffer, kProgramFile);
+    frameState().szPortOutSysEx = readValue(kProgramSection, "OutSysEx", "Microsoft MIDI Mapper",
+                                            kPortNameBuffer, kProgramFile);
+    frameState().szPortOutThru = readValue(kProgramSection, "OutThru", "Microsoft MIDI Mapper",
+                                           kPortNameBuffer, kProgramFile);
 }
 
 void writePortNames() {
-    bool written = writeValue(kProgramSection, "InThru", szPortInThru, kProgramFile);
-    written = writeValue(kProgramSection, "OutSysEx", szPortOutSysEx, kProgramFile) && written;
-    written = writeValue(kProgramSection, "OutThru", szPortOutThru, kProgramFile) && written;
+    bool written = writeValue(kProgramSection, "InThru", frameState().szPortInThru, kProgramFile);
+    written = writeValue(kProgramSection, "OutSysEx", frameState().szPortOutSysEx, kProgramFile) &&
+              written;
+    written =
+        writeValue(kProgramSection, "OutThru", frameState().szPortOutThru, kProgramFile) && written;
     if (!written) {
         showMessage(MessageKind::Error, kCannotWriteIni);
     }
@@ -65,27 +68,28 @@ void writePortNames() {
 
 void readDirectories() {
     for (const DirectoryKey& row : kDirectoryKeys) {
-        fileDirectories.*row.directory = readValue(kProgramSection, directoryKey(row).c_str(),
-                                                   szProgramDir, kDirectoryBuffer, kProgramFile);
+        frameState().fileDirectories.*row.directory =
+            readValue(kProgramSection, directoryKey(row).c_str(), frameState().szProgramDir,
+                      kDirectoryBuffer, kProgramFile);
     }
 }
 
 void writeDirectories() {
     for (const DirectoryKey& row : kDirectoryKeys) {
-        if (!writeValue(kProgramSection, directoryKey(row).c_str(), fileDirectories.*row.directory,
-                        kProgramFile)) {
+        if (!writeValue(kProgramSection, directoryKey(row).c_str(),
+                        frameState().fileDirectories.*row.directory, kProgramFile)) {
             showMessage(MessageKind::Error, kCannotWriteIni);
         }
     }
 }
 
 void readMidiLibConfig() {
-    szMidiLibConfig =
+    frameState().szMidiLibConfig =
         readValue(kLibrarySection, "Config", "D0,65535", kMidiLibConfigBuffer, kLibraryFile);
 }
 
 void writeMidiLibConfig() {
-    if (!writeValue(kLibrarySection, "Config", szMidiLibConfig, kLibraryFile)) {
+    if (!writeValue(kLibrarySection, "Config", frameState().szMidiLibConfig, kLibraryFile)) {
         showMessage(MessageKind::Error, kCannotWriteIni);
     }
 }

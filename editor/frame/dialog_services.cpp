@@ -1,6 +1,6 @@
 #include "dialog_services.h"
 
-#include "frame_values.h"
+#include "frame/frame_state.h"
 #include "platform/message_box.h"
 #include "platform/resources.h"
 #include "platform/system.h"
@@ -14,13 +14,13 @@ namespace frame {
 
 void showMessage(MessageKind kind, UINT number) {
     char text[1002] = {};
-    if (LoadString(hResLib, number, text, sizeof text) == 0) {
-        LoadString(hInstApp, number, text, sizeof text);
+    if (LoadString(frameState().hResLib, number, text, sizeof text) == 0) {
+        LoadString(frameState().hInstApp, number, text, sizeof text);
     }
     const UINT icon = kind == MessageKind::Error ? MB_ICONHAND : MB_ICONASTERISK;
     MessageBox(nullptr, text, "Zandor!", icon | MB_OK | MB_TASKMODAL);
-    if (hwndPage) {
-        SetFocus(hwndPage);
+    if (frameState().hwndPage) {
+        SetFocus(frameState().hwndPage);
     }
 }
 
@@ -39,7 +39,7 @@ void placeWindow(HWND window, Placement placement) {
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
     int x = 0;
-    int y = mainWindowBottom;
+    int y = frameState().mainWindowBottom;
     if (placement == Placement::ScreenCentre) {
         x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
         y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
@@ -48,14 +48,14 @@ void placeWindow(HWND window, Placement placement) {
 }
 
 void disablePage() {
-    if (hwndPage) {
-        EnableWindow(hwndPage, FALSE);
+    if (frameState().hwndPage) {
+        EnableWindow(frameState().hwndPage, FALSE);
     }
 }
 
 void enablePage() {
-    if (hwndPage) {
-        EnableWindow(hwndPage, TRUE);
+    if (frameState().hwndPage) {
+        EnableWindow(frameState().hwndPage, TRUE);
     }
 }
 

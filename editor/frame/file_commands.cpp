@@ -1,50 +1,26 @@
 #include "file_commands.h"
 
 #include "file_dialogs.h"
+#include "files/multi_part_dialog.h"
 #include "files/multi_part_load.h"
 #include "files/patch_commands.h"
-#include "frame_values.h"
-#include "multi_part_dialog.h"
-#include "path_names.h"
+#include "frame/command_ids.h"
+#include "frame/frame_state.h"
+#include "frame/patch_state.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
 #include "platform/window.h"
+#include "save_question.h"
 
 #include <filesystem>
 
 namespace frame {
 namespace {
 
-constexpr WORD kSaveCommand = 1227;
-constexpr WORD kSaveAsCommand = 1228;
 constexpr const char* kUntitled = "UNTITLED";
 
 } // namespace
-
-int askSaveChanges() {
-    if (!patchDirty) {
-        return 0;
-    }
-    const int answer = MessageBox(nullptr, ".SCD file has changed - save first?", "Zandor!",
-                                  MB_ICONQUESTION | MB_YESNOCANCEL | MB_TASKMODAL);
-    if (hwndPage) {
-        SetFocus(hwndPage);
-    }
-    if (answer == IDYES) {
-        SendMessage(hwndMain, WM_COMMAND, kSaveCommand, 0);
-        // Still changed: the save failed or its dialog was cancelled, and going on would
-        // lose the changes the user asked to keep.
-        if (patchDirty) {
-            return IDCANCEL;
-        }
-    }
-    return answer;
-}
-
-void setMainTitle(const char* name) {
-    SetWindowText(hwndMain, mainTitleText(name).c_str());
-}
 
 LRESULT newCommand(HWND, UINT, WPARAM, WORD, WORD) {
     files::newPatch();
@@ -55,45 +31,50 @@ LRESULT openCommand(HWND window, UINT, WPARAM, WORD, WORD) {
     if (askSaveChanges() == IDCANCEL) {
         return 1;
     }
-    if (!fileOpenDialog(kScdFilter, scdFileNames, "SCD", fileDirectories.szDirSCD, window)) {
+    if (!fileOpenDialog(kScdFilter, frameState().scdFileNames, "SCD",
+                        frameState().fileDirectories.szDirSCD, window)) {
         return 1;
     }
-    if (files::openPatchFile(scdFileNames.path, scdFileNames.title)) {
-        szCurPatchFile = scdFileNames.path;
+    if (files::openPatchFile(frameState().scdFileNames.path, frameState().scdFileNames.title)) {
+        patchState().szCurPatchFile = frameState().scdFileNames.path;
     }
     return 1;
 }
 
 LRESULT saveCommand(HWND, UINT, WPARAM, WORD, WORD) {
-    if (szCurPatchFile == kUntitled) {
-        SendMessage(hwndMain, WM_COMMAND, kSaveAsCommand, 0);
+    if (patchState().szCurPatchFile == kUntitled) {
+        SendMessage(frameState().hwndMain, WM_COMMAND, cmd::kSaveAs, 0);
         return 1;
     }
     // The title comes from the current file: the dialog's title buffer may name a file that
     // was chosen since and refused.
-    const std::string title = std::filesystem::path(szCurPatchFile).filename().string();
-    files::savePatchFile(szCurPatchFile, title.c_str());
+    const std::string title =
+        std::filesystem::path(patchState().szCurPatchFile).filename().string();
+    files::savePatchFile(patchState().szCurPatchFile, title.c_str());
     return 1;
 }
 
 LRESULT saveAsCommand(HWND window, UINT, WPARAM, WORD, WORD) {
-    if (!fileSaveDialog(kScdFilter, scdFileNames, "SCD", fileDirectories.szDirSCD, window)) {
+    if (!fileSaveDialog(kScdFilter, frameState().scdFileNames, "SCD",
+                        frameState().fileDirectories.szDirSCD, window)) {
         return 1;
     }
-    files::savePatchFile(scdFileNames.path, scdFileNames.title);
+    files::savePatchFile(frameState().scdFileNames.path, frameState().scdFileNames.title);
     return 1;
 }
 
 LRESULT multiPartLoadCommand(HWND window, UINT, WPARAM, WORD, WORD) {
-    if (!fileOpenDialog(kMpsFilter, mpsFileNames, "MPS", fileDirectories.szDirMPS, window)) {
+    if (!fileOpenDialog(kMpsFilter, frameState().mpsFileNames, "MPS",
+                        frameState().fileDirectories.szDirMPS, window)) {
         return 1;
     }
-    files::loadMultiPartSound(mpsFileNames.path, mpsFileNames.title, window);
+    files::loadMultiPartSound(frameState().mpsFileNames.path, frameState().mpsFileNames.title,
+                              window);
     return 1;
 }
 
 LRESULT multiPartSaveCommand(HWND window, UINT, WPARAM, WORD, WORD) {
-    DialogBox(hInstApp, "MPS", window, FPEDITMPS);
+    DialogBox(frameState().hInstApp, "MPS", window, files::FPEDITMPS);
     return 1;
 }
 

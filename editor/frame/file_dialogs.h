@@ -2,26 +2,16 @@
 // kind of file keeps between dialogs.
 #pragma once
 
+#include "frame/file_names.h"
 #include "platform/types.h"
 
 #include <string>
 
 namespace frame {
 
-// 80 characters and the terminating NUL.
-constexpr std::size_t kFileNameBuffer = 81;
-
-struct FileNames {
-    char path[kFileNameBuffer] = {};
-    char title[kFileNameBuffer] = {}; // the name without its directory
-};
-
 // Description, NUL, pattern, NUL, and one more NUL at the end.
 inline constexpr char kScdFilter[] = "Zandor! Patches\0*.SCD\0";
 inline constexpr char kMpsFilter[] = "Multi-Part Sounds\0*.MPS\0";
-
-inline FileNames scdFileNames;
-inline FileNames mpsFileNames;
 
 // Non-zero when the user chose a file; its directory then becomes `directory`, where the
 // next dialog of the kind starts. The open variant offers no name, the save variant the

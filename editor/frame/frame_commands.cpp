@@ -1,7 +1,8 @@
 #include "frame_commands.h"
 
 #include "file_commands.h"
-#include "frame_values.h"
+#include "frame/command_ids.h"
+#include "frame/frame_state.h"
 #include "help_dialog.h"
 #include "midi/about_box.h"
 #include "platform/keyboard.h"
@@ -10,12 +11,11 @@
 #include "platform/resources.h"
 #include "platform/window.h"
 #include "player/playback.h"
+#include "save_question.h"
 #include "setup_directories.h"
 
 namespace frame {
 namespace {
-
-constexpr WPARAM kResetToCurrentCommand = 1245;
 
 constexpr const char* kThankYou =
     "Thank you to everyone who tried the early versions of Zandor!, sent in their patches "
@@ -27,7 +27,7 @@ LRESULT exitCommand(HWND, UINT, WPARAM, WORD, WORD) {
     if (askSaveChanges() == IDCANCEL) {
         return 0;
     }
-    SendMessage(hwndMain, WM_DESTROY, 0, 0);
+    SendMessage(frameState().hwndMain, WM_DESTROY, 0, 0);
     return 0;
 }
 
@@ -43,7 +43,7 @@ LRESULT aboutCommand(HWND, UINT, WPARAM, WORD, WORD) {
     midi::showAboutBox();
     // The fanfare began with a GS reset: the module gets the patch again.
     if (player::midiStatusCheck() == 0) {
-        SendMessage(hwndMain, WM_COMMAND, kResetToCurrentCommand, 0);
+        SendMessage(frameState().hwndMain, WM_COMMAND, cmd::kResetToCurrent, 0);
     }
     return 1;
 }
@@ -51,17 +51,17 @@ LRESULT aboutCommand(HWND, UINT, WPARAM, WORD, WORD) {
 LRESULT panicCommand(HWND, UINT, WPARAM, WORD, WORD) {
     MessageBox(nullptr, "Panic Button not yet available", "Zandor!",
                MB_ICONEXCLAMATION | MB_OK | MB_TASKMODAL);
-    SetFocus(hwndPage);
+    SetFocus(frameState().hwndPage);
     return 1;
 }
 
 LRESULT helpCommand(HWND window, UINT, WPARAM, WORD, WORD) {
-    DialogBox(hInstApp, "Help", window, FPHELP);
+    DialogBox(frameState().hInstApp, "Help", window, FPHELP);
     return 1;
 }
 
 LRESULT setupDirectoriesCommand(HWND window, UINT, WPARAM, WORD, WORD) {
-    DialogBox(hInstApp, "SetupDirectories", window, FPSETUPDIRECTORIES);
+    DialogBox(frameState().hInstApp, "SetupDirectories", window, FPSETUPDIRECTORIES);
     return 1;
 }
 

@@ -2,8 +2,11 @@
 
 #include "command_dispatch.h"
 #include "ctl3d_entries.h"
-#include "frame_values.h"
+#include "frame/command_ids.h"
+#include "frame/frame_state.h"
+#include "frame/patch_state.h"
 #include "kzqmidi/toolbar.h"
+#include "midi/midi_state.h"
 #include "midi/midilib_entries.h"
 #include "midi/port_list.h"
 #include "midi/port_state.h"
@@ -27,23 +30,24 @@ using MessageHandler = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
 // The library is shared with other programs: a configuration changed there reaches this
 // program when it is activated again.
 LRESULT activateApp(HWND, UINT, WPARAM wParam, LPARAM) {
-    if (wParam == 0 || !midi::midiSetupDone) {
+    if (wParam == 0 || !midi::midiState().midiSetupDone) {
         return 1;
     }
     if (player::midiStatusCheck() != 0) {
         midi::refreshThruState();
     } else {
-        midi::midiSetupDone = false;
+        midi::midiState().midiSetupDone = false;
         midi::refreshPortList();
-        midi::midiSetupDone = true;
+        midi::midiState().midiSetupDone = true;
     }
     return 1;
 }
 
 LRESULT initMenu(HWND, UINT, WPARAM, LPARAM) {
-    EnableMenuItem(hMenuMain, 1227, MF_BYCOMMAND | (patchDirty ? MF_ENABLED : MF_GRAYED));
-    if (midi::midiMenuBuilt) {
-        player::updateMidiMenu(hMenuMain);
+    EnableMenuItem(frameState().hMenuMain, cmd::kSave,
+                   MF_BYCOMMAND | (patchState().patchDirty ? MF_ENABLED : MF_GRAYED));
+    if (midi::midiState().midiMenuBuilt) {
+        player::updateMidiMenu(frameState().hMenuMain);
     }
     return 1;
 }
@@ -59,7 +63,7 @@ LRESULT sysColorChange(HWND, UINT, WPARAM, LPARAM) {
 
 LRESULT sysCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (wParam == SC_CLOSE) {
-        SendMessage(hwndMain, WM_COMMAND, kExitCommand, 0);
+        SendMessage(frameState().hwndMain, WM_COMMAND, cmd::kExit, 0);
         return 1;
     }
     return DefDlgProc(window, message, wParam, lParam);
@@ -97,18 +101,18 @@ constexpr MessageRow kMessageTable[] = {
 };
 
 constexpr ToolButton kToolButtons[] = {
-    {3, 1225, BUTTON_ENABLED, 0},
-    {4, 1226, BUTTON_ENABLED, 0},
-    {5, 1227, BUTTON_ENABLED, 0},
+    {3, cmd::kNew, BUTTON_ENABLED, 0},
+    {4, cmd::kOpen, BUTTON_ENABLED, 0},
+    {5, cmd::kSave, BUTTON_ENABLED, 0},
     {20, -1, BUTTON_ENABLED, STYLE_SEPARATOR},
-    {9, 1277, BUTTON_ENABLED, STYLE_CHECK},
-    {10, 1278, BUTTON_ENABLED, 0},
+    {9, cmd::kPlayPause, BUTTON_ENABLED, STYLE_CHECK},
+    {10, cmd::kRewind, BUTTON_ENABLED, 0},
     {-1, -1, BUTTON_ENABLED, STYLE_SEPARATOR},
-    {11, 1279, BUTTON_ENABLED, STYLE_CHECK},
+    {11, cmd::kThru, BUTTON_ENABLED, STYLE_CHECK},
     {200, -1, BUTTON_ENABLED, STYLE_SEPARATOR},
-    {7, 1826, BUTTON_ENABLED, 0},
+    {7, cmd::kAbout, BUTTON_ENABLED, 0},
     {20, -1, BUTTON_ENABLED, STYLE_SEPARATOR},
-    {12, 2324, BUTTON_ENABLED, 0},
+    {12, cmd::kPanic, BUTTON_ENABLED, 0},
 };
 
 // Strip 998 holds pictures 0 to 8, strip 999 pictures 9 to 17.
@@ -117,8 +121,8 @@ constexpr int kPicturesPerStrip = 9;
 
 bool addToolBarPictures() {
     for (int strip : kPictureStrips) {
-        const ToolBitmapSource source{hResLib, strip, nullptr, 0};
-        if (SendMessage(hwndToolBar, TOOLBAR_ADDBITMAP, kPicturesPerStrip,
+        const ToolBitmapSource source{frameState().hResLib, strip, nullptr, 0};
+        if (SendMessage(frameState().hwndToolBar, TOOLBAR_ADDBITMAP, kPicturesPerStrip,
                         reinterpret_cast<LPARAM>(&source)) == -1) {
             return false;
         }
@@ -134,8 +138,8 @@ bool registerMainWindowClass() {
     windowClass.lpfnWndProc = FRAMEWNDPROC;
     windowClass.cbClsExtra = 0;
     windowClass.cbWndExtra = DLGWINDOWEXTRA;
-    windowClass.hInstance = hInstApp;
-    windowClass.hIcon = LoadIcon(hInstApp, "SCIcon");
+    windowClass.hInstance = frameState().hInstApp;
+    windowClass.hIcon = LoadIcon(frameState().hInstApp, "SCIcon");
     windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
     windowClass.hbrBackground = SystemColourBrush(COLOR_HIGHLIGHT);
     windowClass.lpszMenuName = nullptr;
@@ -144,24 +148,24 @@ bool registerMainWindowClass() {
 }
 
 bool createMainWindow() {
-    hwndMain = CreateDialog(hInstApp, "DlgMain", nullptr, nullptr);
-    if (hwndMain == nullptr) {
+    frameState().hwndMain = CreateDialog(frameState().hInstApp, "DlgMain", nullptr, nullptr);
+    if (frameState().hwndMain == nullptr) {
         return false;
     }
-    ctl3d.subclassDlg(hwndMain, CTL3D_ALL);
+    ctl3d.subclassDlg(frameState().hwndMain, CTL3D_ALL);
     RECT rect{};
-    GetWindowRect(hwndMain, &rect);
-    mainWindowBottom = rect.bottom;
-    hwndToolBar = GetDlgItem(hwndMain, resources::kToolBarId);
-    if (hwndToolBar == nullptr || !addToolBarPictures()) {
+    GetWindowRect(frameState().hwndMain, &rect);
+    frameState().mainWindowBottom = rect.bottom;
+    frameState().hwndToolBar = GetDlgItem(frameState().hwndMain, resources::kToolBarId);
+    if (frameState().hwndToolBar == nullptr || !addToolBarPictures()) {
         return false;
     }
-    SendMessage(hwndToolBar, TOOLBAR_ADDBUTTONS, std::size(kToolButtons),
+    SendMessage(frameState().hwndToolBar, TOOLBAR_ADDBUTTONS, std::size(kToolButtons),
                 reinterpret_cast<LPARAM>(kToolButtons));
-    curPartBlock = 1;
-    CheckRadioButton(hwndMain, resources::kFirstPartButtonId, resources::kLastPartButtonId,
-                     resources::kFirstPartButtonId);
-    gs::loadValueTable(patchStore, valueTable, curPartBlock);
+    patchState().curPartBlock = 1;
+    CheckRadioButton(frameState().hwndMain, resources::kFirstPartButtonId,
+                     resources::kLastPartButtonId, resources::kFirstPartButtonId);
+    gs::loadValueTable(patchState().patchStore, patchState().valueTable, patchState().curPartBlock);
     return true;
 }
 

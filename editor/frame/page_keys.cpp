@@ -1,6 +1,7 @@
 #include "page_keys.h"
 
-#include "frame_values.h"
+#include "frame/command_ids.h"
+#include "frame/frame_state.h"
 #include "platform/keyboard.h"
 
 namespace frame {
@@ -12,8 +13,9 @@ struct PageKey {
 };
 
 constexpr PageKey kPageKeys[] = {
-    {'1', 2247}, {'2', 2248}, {'3', 2249}, {'4', 2250}, {'5', 2251},
-    {'6', 2252}, {'7', 2253}, {'8', 2245}, {'9', 2246},
+    {'1', cmd::kPageBasic1},       {'2', cmd::kPageBasic2},  {'3', cmd::kPageToneRhythm},
+    {'4', cmd::kPageScaleReceive}, {'5', cmd::kPageModBend}, {'6', cmd::kPageAftertouch},
+    {'7', cmd::kPageControllers},  {'8', cmd::kPageMaster},  {'9', cmd::kPageReverbChorus},
 };
 
 } // namespace
@@ -24,7 +26,7 @@ bool pageKeyHook(const MSG& message) {
     }
     for (const PageKey& row : kPageKeys) {
         if (LOBYTE(static_cast<WORD>(VkKeyScan(row.key))) == message.wParam) {
-            SendMessage(hwndMain, WM_COMMAND, row.command, 0);
+            SendMessage(frameState().hwndMain, WM_COMMAND, row.command, 0);
             return true;
         }
     }

@@ -1,6 +1,7 @@
 #include "part_selector.h"
 
-#include "frame_values.h"
+#include "frame/frame_state.h"
+#include "frame/patch_state.h"
 #include "gs/param_numbers.h"
 #include "pages/page_framework.h"
 #include "platform/dialogs.h"
@@ -13,15 +14,15 @@ LRESULT selectPart(int part) {
         return 0;
     }
     const int block = gs::partToBlock(part);
-    if (block == curPartBlock) {
+    if (block == patchState().curPartBlock) {
         return 1;
     }
-    curPartBlock = block;
-    CheckRadioButton(hwndMain, resources::kFirstPartButtonId, resources::kLastPartButtonId,
-                     resources::kToolBarId + part);
-    gs::loadValueTable(patchStore, valueTable, block);
+    patchState().curPartBlock = block;
+    CheckRadioButton(frameState().hwndMain, resources::kFirstPartButtonId,
+                     resources::kLastPartButtonId, resources::kToolBarId + part);
+    gs::loadValueTable(patchState().patchStore, patchState().valueTable, block);
     // The page refills its instrument list when the new Part is of the other type.
-    pages::refreshPage(hwndPage);
+    pages::refreshPage(frameState().hwndPage);
     return 1;
 }
 

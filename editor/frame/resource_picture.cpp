@@ -1,6 +1,6 @@
 #include "resource_picture.h"
 
-#include "frame_values.h"
+#include "frame/frame_state.h"
 #include "platform/gdi.h"
 
 #include <algorithm>
@@ -45,7 +45,7 @@ void release(HWND window) {
 void load(HWND window, const char* name) {
     release(window);
     LoadedPicture loaded;
-    loaded.picture = LoadBitmap(hResLib, name);
+    loaded.picture = LoadBitmap(frameState().hResLib, name);
     BITMAP header{};
     GetObject(loaded.picture, sizeof header, &header);
     loaded.width = header.bmWidth;

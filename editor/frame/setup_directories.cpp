@@ -2,7 +2,7 @@
 
 #include "configuration.h"
 #include "dialog_services.h"
-#include "frame_values.h"
+#include "frame/frame_state.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
@@ -34,7 +34,8 @@ void fillFields(HWND dialog) {
         char label[32];
         std::snprintf(label, sizeof label, "%s%s", field.kind, " Directory");
         SetDlgItemText(dialog, field.labelId, label);
-        SetDlgItemText(dialog, field.fieldId, (fileDirectories.*field.directory).c_str());
+        SetDlgItemText(dialog, field.fieldId,
+                       (frameState().fileDirectories.*field.directory).c_str());
     }
 }
 
@@ -64,7 +65,7 @@ bool fieldsFit(HWND dialog) {
 
 void readFields(HWND dialog) {
     for (const DirectoryField& field : kFields) {
-        fileDirectories.*field.directory = fieldText(dialog, field.fieldId);
+        frameState().fileDirectories.*field.directory = fieldText(dialog, field.fieldId);
     }
 }
 
@@ -73,7 +74,7 @@ BOOL confirm(HWND dialog) {
         return TRUE;
     }
     readFields(dialog);
-    const bool usable = checkDirectories(fileDirectories, szProgramDir);
+    const bool usable = checkDirectories(frameState().fileDirectories, frameState().szProgramDir);
     // Written whatever the check found, so a refused entry is stored as the program directory.
     writeDirectories();
     if (!usable) {

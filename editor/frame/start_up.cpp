@@ -3,7 +3,9 @@
 #include "configuration.h"
 #include "ctl3d_entries.h"
 #include "dialog_services.h"
-#include "frame_values.h"
+#include "fatal_error.h"
+#include "frame/frame_state.h"
+#include "frame/patch_state.h"
 #include "main_window.h"
 #include "midi/about_box.h"
 #include "midi/midi_ports.h"
@@ -16,6 +18,7 @@
 #include "platform/dialogs.h"
 #include "platform/resources.h"
 #include "platform/system.h"
+#include "player/player_state.h"
 
 #include <cstdio>
 #include <cstring>
@@ -36,54 +39,41 @@ void takeProgramDirectory() {
     const std::size_t separator = directory.rfind('/');
     directory.resize(separator == std::string::npos ? 0 : separator);
     // The root's files live in "/", which has no shorter form.
-    szProgramDir = directory.empty() ? "/" : directory;
+    frameState().szProgramDir = directory.empty() ? "/" : directory;
 }
 
 } // namespace
 
 bool loadFanfare() {
-    HRSRC resource = FindResource(hResLib, "AboutMFF", RT_RCDATA);
+    HRSRC resource = FindResource(frameState().hResLib, "AboutMFF", RT_RCDATA);
     if (resource == nullptr) {
         return false;
     }
-    GlobalBlock* block = LoadResource(hResLib, resource);
+    GlobalBlock* block = LoadResource(frameState().hResLib, resource);
     if (block == nullptr) {
         return false;
     }
     const auto* bytes = static_cast<const std::uint8_t*>(LockResource(block));
-    auto track = player::readFanfareTrack(std::span(bytes, SizeofResource(hResLib, resource)));
+    auto track =
+        player::readFanfareTrack(std::span(bytes, SizeofResource(frameState().hResLib, resource)));
     FreeResource(block);
     if (!track) {
         return false;
     }
-    fanfareMemory = std::move(*track);
+    player::playerState().fanfareMemory = std::move(*track);
     return true;
 }
 
-void fatalError(const char* text) {
-    if (hResLib != nullptr) {
-        FreeLibrary(hResLib);
-        hResLib = nullptr;
-    }
-    // Even when MIDI was never opened.
-    if (midi::midiLib.ordinal34 != nullptr) {
-        midi::midiLib.ordinal34();
-    }
-    char message[256];
-    std::snprintf(message, sizeof message, "Fatal error -- %s -- terminating", text);
-    FatalAppExit(0, message);
-}
-
 bool initApplication() {
-    hResLib = LoadLibrary("KZQMIDI.DLL");
-    if (hResLib == nullptr) {
+    frameState().hResLib = LoadLibrary("KZQMIDI.DLL");
+    if (frameState().hResLib == nullptr) {
         fatalError("cannot load KZQMIDI.DLL");
     }
     if (!createMainWindow()) {
         return false;
     }
-    hMenuMain = GetMenu(hwndMain);
-    if (hMenuMain == nullptr) {
+    frameState().hMenuMain = GetMenu(frameState().hwndMain);
+    if (frameState().hMenuMain == nullptr) {
         return false;
     }
     if (!loadFanfare()) {
@@ -99,23 +89,23 @@ bool initApplication() {
     if (midiMessage != 0) {
         showMessage(MessageKind::Error, midiMessage);
     }
-    if (!checkDirectories(fileDirectories, szProgramDir)) {
+    if (!checkDirectories(frameState().fileDirectories, frameState().szProgramDir)) {
         showMessage(MessageKind::Error, kBadDirectories);
     }
-    trackTable = player::TrackTable{};
+    player::playerState().trackTable = player::TrackTable{};
     return pages::initPatch() == 1;
 }
 
 int runMessageLoop(HACCEL accelerators) {
     MSG message{};
     while (GetMessage(&message, nullptr, 0, 0)) {
-        if (TranslateAccelerator(hwndMain, accelerators, &message)) {
+        if (TranslateAccelerator(frameState().hwndMain, accelerators, &message)) {
             continue;
         }
         if (pageKeyHook(message)) {
             continue;
         }
-        if (hwndPage != nullptr && IsDialogMessage(hwndPage, &message)) {
+        if (frameState().hwndPage != nullptr && IsDialogMessage(frameState().hwndPage, &message)) {
             continue;
         }
         TranslateMessage(&message);
@@ -125,10 +115,10 @@ int runMessageLoop(HACCEL accelerators) {
 }
 
 void freeApplication() {
-    trackTable = player::TrackTable{};
-    fanfareMemory = {};
-    FreeLibrary(hResLib);
-    hResLib = nullptr;
+    player::playerState().trackTable = player::TrackTable{};
+    player::playerState().fanfareMemory = {};
+    FreeLibrary(frameState().hResLib);
+    frameState().hResLib = nullptr;
 }
 
 void bindLibraries() {
@@ -139,26 +129,26 @@ void bindLibraries() {
         fatalError("cannot load CTL3D.DLL");
     }
     static midi::MidiTransmission midiTransmission;
-    transmission = &midiTransmission;
-    pages::patchSendPorts = {[] { return midi::midiEnabled != 0; }, midi::openMidiPorts,
-                             midi::closeMidiPorts};
+    patchState().transmission = &midiTransmission;
+    frame::patchState().patchSendPorts = {[] { return midi::midiState().midiEnabled != 0; },
+                                          midi::openMidiPorts, midi::closeMidiPorts};
 }
 
 int WinMain(HINSTANCE instance, HINSTANCE previousInstance, const char*, int) {
-    hInstApp = instance;
+    frameState().hInstApp = instance;
     bindLibraries();
-    ctl3d.registerApp(hInstApp);
-    ctl3d.autoSubclass(hInstApp);
+    ctl3d.registerApp(frameState().hInstApp);
+    ctl3d.autoSubclass(frameState().hInstApp);
     if (previousInstance == nullptr && !registerMainWindowClass()) {
         return 0;
     }
     if (!initApplication()) {
         return 0;
     }
-    HACCEL accelerators = LoadAccelerators(hInstApp, "Accelerators");
+    HACCEL accelerators = LoadAccelerators(frameState().hInstApp, "Accelerators");
     const int exitCode = runMessageLoop(accelerators);
     freeApplication();
-    ctl3d.unregisterApp(hInstApp);
+    ctl3d.unregisterApp(frameState().hInstApp);
     return exitCode;
 }
 

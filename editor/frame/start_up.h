@@ -1,5 +1,5 @@
-// The program's life: the entry point, the ordered start-up, the main loop, the fatal exit
-// and the release of what the start-up acquired.
+// The program's life: the entry point, the ordered start-up, the main loop and
+// the release of what the start-up acquired.
 #pragma once
 
 #include "platform/menus.h"
@@ -21,9 +21,6 @@ bool initApplication();
 // Accelerators, then the page keys, then the open page's dialog keys, then dispatch; until
 // the quit message, whose exit code it returns.
 int runMessageLoop(HACCEL accelerators);
-
-// Ends the program with "Fatal error -- <text> -- terminating".
-[[noreturn]] void fatalError(const char* text);
 
 void freeApplication();
 

@@ -1,9 +1,9 @@
 #include "midi/about_box.h"
 
 #include "frame/dialog_services.h"
-#include "frame/frame_values.h"
+#include "frame/fatal_error.h"
+#include "frame/frame_state.h"
 #include "frame/resource_picture.h"
-#include "frame/start_up.h"
 #include "midi/midi_state.h"
 #include "midi/port_state.h"
 #include "platform/dialogs.h"
@@ -11,6 +11,7 @@
 #include "platform/messages.h"
 #include "platform/window.h"
 #include "player/playback.h"
+#include "player/player_state.h"
 #include "resources/about_template.h"
 
 #include <cstdint>
@@ -65,12 +66,13 @@ void deleteFonts() {
 
 void fillLibraryLine(HWND dialog) {
     char line[96];
-    std::snprintf(line, sizeof line, kLibraryLine, HIBYTE(midiLibVersion), LOBYTE(midiLibVersion));
+    std::snprintf(line, sizeof line, kLibraryLine, HIBYTE(midiState().midiLibVersion),
+                  LOBYTE(midiState().midiLibVersion));
     SetDlgItemText(dialog, resources::kAboutLibraryLineId, line);
 }
 
 BOOL initialise(HWND dialog) {
-    hwndAbout = dialog;
+    frame::frameState().hwndAbout = dialog;
     fillLibraryLine(dialog);
     frame::placeWindow(dialog, frame::Placement::ScreenCentre);
     createFonts(dialog);
@@ -90,18 +92,19 @@ void close(HWND dialog) {
                                kPictureY);
     deleteFonts();
     frame::enablePage();
-    hwndAbout = nullptr;
+    frame::frameState().hwndAbout = nullptr;
     EndDialog(dialog, 1);
 }
 
 } // namespace
 
 void showAboutBox() {
-    if (DialogBox(frame::hInstApp, "AboutBox", frame::hwndMain, FPABOUT) == -1) {
+    if (DialogBox(frame::frameState().hInstApp, "AboutBox", frame::frameState().hwndMain,
+                  FPABOUT) == -1) {
         frame::fatalError("cannot load About screen");
     }
-    if (frame::hwndPage != nullptr) {
-        SetFocus(frame::hwndPage);
+    if (frame::frameState().hwndPage != nullptr) {
+        SetFocus(frame::frameState().hwndPage);
     }
 }
 
@@ -125,23 +128,25 @@ extern "C" BOOL FPABOUT(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
 }
 
 void aboutFanfareStart() {
-    if (midiEnabled != 0 && player::midiStatusCheck() == 0 && playFanfare()) {
+    if (midiState().midiEnabled != 0 && player::midiStatusCheck() == 0 && playFanfare()) {
         return;
     }
     aboutFanfareDone();
 }
 
 void aboutFanfareDone() {
-    if (hwndAbout == nullptr) {
+    if (frame::frameState().hwndAbout == nullptr) {
         return;
     }
-    SetDlgItemText(hwndAbout, resources::kAboutButtonId, "Rock and Roll!");
-    EnableWindow(GetDlgItem(hwndAbout, resources::kAboutButtonId), TRUE);
+    SetDlgItemText(frame::frameState().hwndAbout, resources::kAboutButtonId, "Rock and Roll!");
+    EnableWindow(GetDlgItem(frame::frameState().hwndAbout, resources::kAboutButtonId), TRUE);
 }
 
 bool playFanfare() {
-    const std::uint32_t length = static_cast<std::uint32_t>(frame::fanfareMemory.size());
-    return player::playTracks(kFanfareDivision, 0, std::span(&frame::fanfareMemory, 1),
+    const std::uint32_t length =
+        static_cast<std::uint32_t>(player::playerState().fanfareMemory.size());
+    return player::playTracks(kFanfareDivision, 0,
+                              std::span(&player::playerState().fanfareMemory, 1),
                               std::span(&length, 1), continueFanfareDone);
 }
 

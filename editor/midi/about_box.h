@@ -6,9 +6,6 @@
 
 namespace midi {
 
-// The open About box, or null.
-inline HWND hwndAbout = nullptr;
-
 // Modal, owned by the main window; the program ends when the box cannot be made.
 void showAboutBox();
 

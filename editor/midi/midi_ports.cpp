@@ -1,6 +1,6 @@
 #include "midi/midi_ports.h"
 
-#include "frame/frame_values.h"
+#include "frame/frame_state.h"
 #include "midi/midi_state.h"
 #include "midi/midilib_entries.h"
 #include "platform/message_box.h"
@@ -20,10 +20,10 @@ std::array<char, kErrorTextSize + 1> errorText{};
 } // namespace
 
 bool openMidiPorts() {
-    if (playing) {
+    if (midiState().playing) {
         return true;
     }
-    if (!midiLib.ordinal40(frame::hwndMain)) {
+    if (!midiLib.ordinal40(frame::frameState().hwndMain)) {
         reportMidiError();
         return false;
     }
@@ -31,7 +31,7 @@ bool openMidiPorts() {
 }
 
 void closeMidiPorts() {
-    if (playing) {
+    if (midiState().playing) {
         return;
     }
     if (!midiLib.ordinal10()) {
@@ -49,7 +49,7 @@ bool reportMidiError() {
 }
 
 bool releaseSustainAllPorts() {
-    for (short port = 0; port < static_cast<short>(outPortCount); ++port) {
+    for (short port = 0; port < static_cast<short>(midiState().outPortCount); ++port) {
         if (!midiLib.ordinal22(kShortMessagePortSetting, port)) {
             reportMidiError();
             return false;

@@ -1,7 +1,8 @@
 #include "midi/midi_ports_command.h"
 
+#include "frame/command_ids.h"
 #include "frame/dialog_services.h"
-#include "frame/frame_values.h"
+#include "frame/frame_state.h"
 #include "frame/toolbar_buttons.h"
 #include "midi/midi_ports.h"
 #include "midi/midi_state.h"
@@ -16,14 +17,12 @@
 namespace midi {
 namespace {
 
-constexpr WORD kThruCommand = 1279;
-
 void fillPortList(HWND dialog, int list, short selected) {
-    const int listed = std::min<int>(outPortCount, kMaxOutPorts);
+    const int listed = std::min<int>(midiState().outPortCount, kMaxOutPorts);
     for (int i = 0; i < listed; ++i) {
-        SendDlgItemMessage(
-            dialog, list, CB_ADDSTRING, 0,
-            reinterpret_cast<LPARAM>(outPortNames[static_cast<std::size_t>(i)].c_str()));
+        SendDlgItemMessage(dialog, list, CB_ADDSTRING, 0,
+                           reinterpret_cast<LPARAM>(
+                               midiState().outPortNames[static_cast<std::size_t>(i)].c_str()));
     }
     SendDlgItemMessage(dialog, list, CB_SETCURSEL, static_cast<WPARAM>(selected), 0);
 }
@@ -35,18 +34,22 @@ short chosenPort(HWND dialog, int list, short current) {
 }
 
 void initRouteDialog(HWND dialog) {
-    SetDlgItemText(dialog, kInThruPortId, inPortName.c_str());
-    fillPortList(dialog, kOutThruPortListId, thruOutPortIndex);
-    fillPortList(dialog, kOutSysExPortListId, sysexPortIndex);
+    SetDlgItemText(dialog, kInThruPortId, midiState().inPortName.c_str());
+    fillPortList(dialog, kOutThruPortListId, midiState().thruOutPortIndex);
+    fillPortList(dialog, kOutSysExPortListId, midiState().sysexPortIndex);
     frame::placeWindow(dialog, frame::Placement::ScreenCentre);
     ShowWindow(dialog, SW_SHOW);
 }
 
 void acceptRoute(HWND dialog) {
-    thruOutPortIndex = chosenPort(dialog, kOutThruPortListId, thruOutPortIndex);
-    sysexPortIndex = chosenPort(dialog, kOutSysExPortListId, sysexPortIndex);
-    frame::szPortOutThru = outPortNames[static_cast<std::size_t>(thruOutPortIndex)];
-    frame::szPortOutSysEx = outPortNames[static_cast<std::size_t>(sysexPortIndex)];
+    midiState().thruOutPortIndex =
+        chosenPort(dialog, kOutThruPortListId, midiState().thruOutPortIndex);
+    midiState().sysexPortIndex =
+        chosenPort(dialog, kOutSysExPortListId, midiState().sysexPortIndex);
+    frame::frameState().szPortOutThru =
+        midiState().outPortNames[static_cast<std::size_t>(midiState().thruOutPortIndex)];
+    frame::frameState().szPortOutSysEx =
+        midiState().outPortNames[static_cast<std::size_t>(midiState().sysexPortIndex)];
     applyRouting();
 }
 
@@ -55,33 +58,34 @@ void acceptRoute(HWND dialog) {
 const player::Continuation midiPortsContinuation{midiPortsCommand, false};
 
 void midiPortsCommand() {
-    midiSetupDone = false;
+    midiState().midiSetupDone = false;
     frame::disablePage();
-    if (DialogBox(frame::hInstApp, "SetupMIDIPortsOverviewScreen", frame::hwndMain,
-                  FPSETUPMIDIPORTSOVERVIEW) == IDOK) {
+    if (DialogBox(frame::frameState().hInstApp, "SetupMIDIPortsOverviewScreen",
+                  frame::frameState().hwndMain, FPSETUPMIDIPORTSOVERVIEW) == IDOK) {
         if (midiLib.ordinal11()) {
             // The library applies a choice afresh, its routing reset, even when the text is
             // the same: the list is rebuilt and the routing sent again.
-            lastAppliedConfig.clear();
+            midiState().lastAppliedConfig.clear();
         } else {
             // Cancel leaves nothing pending; a choice the library could not apply does.
             reportMidiError();
         }
         refreshPortList();
-        if (midiEnabled != 0) {
-            DialogBox(frame::hInstApp, "RouteMIDIData", frame::hwndMain, FPROUTEMIDIDATA);
+        if (midiState().midiEnabled != 0) {
+            DialogBox(frame::frameState().hInstApp, "RouteMIDIData", frame::frameState().hwndMain,
+                      FPROUTEMIDIDATA);
         } else {
             frame::setTransportButtonsEnabled(false);
         }
-        frame::setToolButtonEnabled(kThruCommand, thruAvailable);
+        frame::setToolButtonEnabled(cmd::kThru, midiState().thruAvailable);
         // The Thru command then switches Thru on, as the overview promises.
-        if (thruAvailable) {
-            thruOn = false;
-            SendMessage(frame::hwndMain, WM_COMMAND, kThruCommand, 0);
+        if (midiState().thruAvailable) {
+            midiState().thruOn = false;
+            SendMessage(frame::frameState().hwndMain, WM_COMMAND, cmd::kThru, 0);
         }
     }
     frame::enablePage();
-    midiSetupDone = true;
+    midiState().midiSetupDone = true;
 }
 
 LRESULT midiPortsMenuCommand(HWND, UINT, WPARAM, WORD, WORD) {

@@ -2,6 +2,7 @@
 // Data", where the configured ports are chosen for Thru and for System Exclusive data.
 #pragma once
 
+#include "midi/midi_state.h"
 #include "platform/types.h"
 #include "player/playback.h"
 
@@ -16,7 +17,7 @@ constexpr int kOutSysExPortListId = 103;
 void midiPortsCommand();
 extern const player::Continuation midiPortsContinuation;
 
-// Command 1727.
+// The MIDI Ports item of the Setup menu.
 LRESULT midiPortsMenuCommand(HWND window, UINT message, WPARAM command, WORD low, WORD high);
 
 extern "C" BOOL FPSETUPMIDIPORTSOVERVIEW(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,7 +1,8 @@
 #include "midi/midi_setup.h"
 
+#include "frame/command_ids.h"
 #include "frame/configuration.h"
-#include "frame/frame_values.h"
+#include "frame/frame_state.h"
 #include "frame/toolbar_buttons.h"
 #include "midi/midi_ports.h"
 #include "midi/midi_state.h"
@@ -18,9 +19,6 @@
 namespace midi {
 namespace {
 
-constexpr UINT kMidiMenuCommand = 1275;
-constexpr UINT kDirectoriesCommand = 1725;
-
 struct MenuRow {
     UINT flags;
     UINT command;
@@ -31,20 +29,20 @@ constexpr MenuRow kSeparator = {MF_SEPARATOR, 0, nullptr};
 
 // Load MIDI File is usable at once; the menu's states follow the player from then on.
 constexpr MenuRow kMidiPopupItems[] = {
-    {MF_STRING, 1276, "Load MIDI &File\tCtrl+F"},
-    {MF_STRING | MF_GRAYED, 1277, "&Play/Pause\tCtrl+P"},
-    {MF_STRING | MF_GRAYED, 1278, "&Rewind\tCtrl+R"},
+    {MF_STRING, cmd::kLoadMidiFile, "Load MIDI &File\tCtrl+F"},
+    {MF_STRING | MF_GRAYED, cmd::kPlayPause, "&Play/Pause\tCtrl+P"},
+    {MF_STRING | MF_GRAYED, cmd::kRewind, "&Rewind\tCtrl+R"},
     kSeparator,
-    {MF_STRING, 1279, "&Thru\tCtrl+T"},
-    {MF_STRING | MF_GRAYED, 1280, "&Local\tCtrl+L"},
+    {MF_STRING, cmd::kThru, "&Thru\tCtrl+T"},
+    {MF_STRING | MF_GRAYED, cmd::kLocal, "&Local\tCtrl+L"},
 };
 
 // Appended to the popup that holds "&Directories...".
 constexpr MenuRow kSetupPopupItems[] = {
     kSeparator,
-    {MF_STRING | MF_GRAYED, 1726, "MIDI &Controller"},
+    {MF_STRING | MF_GRAYED, cmd::kMidiController, "MIDI &Controller"},
     kSeparator,
-    {MF_STRING, 1727, "MIDI Ports"},
+    {MF_STRING, cmd::kMidiPorts, "MIDI Ports"},
 };
 
 void appendItems(HMENU menu, std::span<const MenuRow> rows) {
@@ -67,23 +65,23 @@ HMENU popupHolding(HMENU bar, UINT command) {
 void buildMidiMenus() {
     HMENU midiPopup = CreatePopupMenu();
     appendItems(midiPopup, kMidiPopupItems);
-    ModifyMenu(frame::hMenuMain, kMidiMenuCommand, MF_BYCOMMAND | MF_POPUP,
+    ModifyMenu(frame::frameState().hMenuMain, cmd::kMidiMenu, MF_BYCOMMAND | MF_POPUP,
                reinterpret_cast<std::uintptr_t>(midiPopup), "&MIDI");
-    if (HMENU setupPopup = popupHolding(frame::hMenuMain, kDirectoriesCommand)) {
+    if (HMENU setupPopup = popupHolding(frame::frameState().hMenuMain, cmd::kDirectories)) {
         appendItems(setupPopup, kSetupPopupItems);
     }
-    DrawMenuBar(frame::hwndMain);
-    midiMenuBuilt = true;
+    DrawMenuBar(frame::frameState().hwndMain);
+    midiState().midiMenuBuilt = true;
 }
 
 } // namespace
 
 UINT setupMidi() {
-    midiSetupDone = false;
-    midiEnabled = 1;
-    thruAvailable = true;
+    midiState().midiSetupDone = false;
+    midiState().midiEnabled = 1;
+    midiState().thruAvailable = true;
     MidiLibInfo info;
-    midiLibVersion = readMidiLibInfo(info);
+    midiState().midiLibVersion = readMidiLibInfo(info);
     if (midiOutGetNumDevs() == 0) {
         disableMidi();
         return kNoOutputDevices;
@@ -93,27 +91,27 @@ UINT setupMidi() {
         return kIncompatibleMidiLib;
     }
     frame::setTransportButtonsEnabled(false);
-    lastAppliedConfig = "Not Configured";
+    midiState().lastAppliedConfig = "Not Configured";
     UINT result = 0;
     if (midiInGetNumDevs() == 0) {
-        thruAvailable = false;
+        midiState().thruAvailable = false;
         result = kNoInputDevices;
     }
     buildMidiMenus();
     frame::readMidiLibConfig();
-    if (!midiLib.ordinal4(frame::szMidiLibConfig.c_str())) {
+    if (!midiLib.ordinal4(frame::frameState().szMidiLibConfig.c_str())) {
         reportMidiError();
     }
     refreshPortList();
-    midiSetupDone = true;
+    midiState().midiSetupDone = true;
     return result;
 }
 
 void disableMidi() {
-    midiEnabled = 0;
-    thruAvailable = false;
-    EnableMenuItem(frame::hMenuMain, kMidiMenuCommand, MF_BYCOMMAND | MF_GRAYED);
-    DrawMenuBar(frame::hwndMain);
+    midiState().midiEnabled = 0;
+    midiState().thruAvailable = false;
+    EnableMenuItem(frame::frameState().hMenuMain, cmd::kMidiMenu, MF_BYCOMMAND | MF_GRAYED);
+    DrawMenuBar(frame::frameState().hwndMain);
     frame::disableMidiButtons();
 }
 

@@ -1,15 +1,16 @@
 #include "midi/midi_thru.h"
 
+#include "frame/command_ids.h"
 #include "frame/toolbar_buttons.h"
 #include "midi/midi_ports.h"
 #include "midi/midi_state.h"
 #include "midi/midilib_entries.h"
 #include "midi/port_state.h"
+#include "player/player_state.h"
 
 namespace midi {
 namespace {
 
-constexpr WORD kThruCommand = 1279;
 constexpr WORD kThruOnSetting = 0;
 constexpr WORD kThruOffSetting = 1;
 
@@ -22,22 +23,22 @@ void toggleThru() {
     if (!openMidiPorts()) {
         return;
     }
-    const WORD setting = thruOn ? kThruOffSetting : kThruOnSetting;
-    if (!midiLib.ordinal22(setting, thruOutPortIndex)) {
+    const WORD setting = midiState().thruOn ? kThruOffSetting : kThruOnSetting;
+    if (!midiLib.ordinal22(setting, midiState().thruOutPortIndex)) {
         reportMidiError();
         closeMidiPorts();
         return;
     }
-    thruOn = !thruOn;
-    frame::setToolButtonChecked(kThruCommand, thruOn);
+    midiState().thruOn = !midiState().thruOn;
+    frame::setToolButtonChecked(cmd::kThru, midiState().thruOn);
     player::resumeAfterThru();
 }
 
 LRESULT thruCommand(HWND, UINT, WPARAM, WORD, WORD high) {
-    if (high == 1 && !thruAvailable) {
+    if (high == 1 && !midiState().thruAvailable) {
         return 0;
     }
-    player::wasPlayingBeforeThru = playing;
+    player::playerState().wasPlayingBeforeThru = midiState().playing;
     player::runWhenStopped(toggleThruContinuation);
     return 0;
 }

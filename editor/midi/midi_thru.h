@@ -12,7 +12,7 @@ void toggleThru();
 // What runs after the stop when Thru is switched while a song plays.
 extern const player::Continuation toggleThruContinuation;
 
-// Command 1279. From the accelerator key it does nothing while Thru is unavailable.
+// From the accelerator key it does nothing while Thru is unavailable.
 LRESULT thruCommand(HWND window, UINT message, WPARAM command, WORD low, WORD high);
 
 } // namespace midi

@@ -37,7 +37,7 @@ void dispatchOnePendingMessage() {
 } // namespace
 
 void MidiTransmission::sendEditedEntry(const gs::EntryToSend& entry) {
-    if (midiEnabled == 0) {
+    if (midiState().midiEnabled == 0) {
         return;
     }
     sendEntry(entry, false, false, true);

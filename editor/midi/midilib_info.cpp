@@ -1,6 +1,6 @@
 #include "midi/midilib_info.h"
 
-#include "frame/frame_values.h"
+#include "frame/frame_state.h"
 #include "midi/midilib_entries.h"
 
 #include <algorithm>
@@ -44,7 +44,7 @@ WORD readMidiLibInfo(MidiLibInfo& info) {
     std::array<std::uint8_t, kMidiLibInfoSize> block{};
     const WORD version = midiLib.ordinal3(block.data(), static_cast<WORD>(block.size()));
     info = parseMidiLibInfo(block);
-    frame::szMidiLibConfig = info.config;
+    frame::frameState().szMidiLibConfig = info.config;
     return version;
 }
 

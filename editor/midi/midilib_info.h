@@ -28,7 +28,7 @@ MidiLibInfo parseMidiLibInfo(std::span<const std::uint8_t, kMidiLibInfoSize> blo
 // The library is new enough for this program and still accepts it (both unsigned).
 bool midiLibCompatible(const MidiLibInfo& info);
 
-// Ordinal 3. The block's configuration text becomes frame::szMidiLibConfig, as the block is
+// Ordinal 3. The block's configuration text becomes szMidiLibConfig, as the block is
 // where that text lives. Returns the version the call returned.
 WORD readMidiLibInfo(MidiLibInfo& info);
 

@@ -1,8 +1,9 @@
 #include "midi/port_list.h"
 
+#include "frame/command_ids.h"
 #include "frame/configuration.h"
 #include "frame/dialog_services.h"
-#include "frame/frame_values.h"
+#include "frame/frame_state.h"
 #include "frame/toolbar_buttons.h"
 #include "midi/midi_ports.h"
 #include "midi/midi_state.h"
@@ -15,7 +16,6 @@
 namespace midi {
 namespace {
 
-constexpr WORD kThruCommand = 1279;
 constexpr short kInputPort = -1;
 constexpr WORD kThruPortSetting = 22;
 constexpr WORD kSysExPortSetting = 23;
@@ -31,46 +31,47 @@ bool readPortName(short port, std::string& name) {
 }
 
 void readInputPort() {
-    inPortConfigured = readPortName(kInputPort, inPortName);
-    if (!inPortConfigured) {
-        inPortName = kNoInputName;
+    midiState().inPortConfigured = readPortName(kInputPort, midiState().inPortName);
+    if (!midiState().inPortConfigured) {
+        midiState().inPortName = kNoInputName;
     }
 }
 
 // The later of two ports with the same name wins.
 void readOutputPorts() {
-    sysexPortIndex = kNoPortMatched;
-    thruOutPortIndex = kNoPortMatched;
-    const int listed = std::min<int>(outPortCount, kMaxOutPorts);
+    midiState().sysexPortIndex = kNoPortMatched;
+    midiState().thruOutPortIndex = kNoPortMatched;
+    const int listed = std::min<int>(midiState().outPortCount, kMaxOutPorts);
     for (short i = 0; i < listed; ++i) {
-        std::string& name = outPortNames[static_cast<std::size_t>(i)];
+        std::string& name = midiState().outPortNames[static_cast<std::size_t>(i)];
         readPortName(i, name);
-        if (frame::sameText(name.c_str(), frame::szPortOutSysEx.c_str())) {
-            sysexPortIndex = i;
+        if (frame::sameText(name.c_str(), frame::frameState().szPortOutSysEx.c_str())) {
+            midiState().sysexPortIndex = i;
         }
-        if (frame::sameText(name.c_str(), frame::szPortOutThru.c_str())) {
-            thruOutPortIndex = i;
+        if (frame::sameText(name.c_str(), frame::frameState().szPortOutThru.c_str())) {
+            midiState().thruOutPortIndex = i;
         }
     }
 }
 
 // One unmatched name is enough: all three stored names are taken from the list again.
 void resetUnmatchedNames() {
-    if (sysexPortIndex != kNoPortMatched && thruOutPortIndex != kNoPortMatched) {
+    if (midiState().sysexPortIndex != kNoPortMatched &&
+        midiState().thruOutPortIndex != kNoPortMatched) {
         return;
     }
-    sysexPortIndex = 0;
-    thruOutPortIndex = 0;
-    frame::szPortInThru = inPortName;
-    frame::szPortOutSysEx = outPortNames[0];
-    frame::szPortOutThru = outPortNames[0];
+    midiState().sysexPortIndex = 0;
+    midiState().thruOutPortIndex = 0;
+    frame::frameState().szPortInThru = midiState().inPortName;
+    frame::frameState().szPortOutSysEx = midiState().outPortNames[0];
+    frame::frameState().szPortOutThru = midiState().outPortNames[0];
 }
 
 MidiLibInfo readThruState() {
     MidiLibInfo info;
     readMidiLibInfo(info);
-    thruOn = info.thruState != 0;
-    frame::setToolButtonChecked(kThruCommand, thruOn);
+    midiState().thruOn = info.thruState != 0;
+    frame::setToolButtonChecked(cmd::kThru, midiState().thruOn);
     return info;
 }
 
@@ -82,34 +83,36 @@ void refreshThruState() {
 
 void refreshPortList() {
     const MidiLibInfo info = readThruState();
-    if (frame::sameText(frame::szMidiLibConfig.c_str(), lastAppliedConfig.c_str())) {
+    if (frame::sameText(frame::frameState().szMidiLibConfig.c_str(),
+                        midiState().lastAppliedConfig.c_str())) {
         return;
     }
-    lastAppliedConfig = frame::szMidiLibConfig;
-    outPortCount = info.outPortCount;
-    midiEnabled = info.outPortCount;
+    midiState().lastAppliedConfig = frame::frameState().szMidiLibConfig;
+    midiState().outPortCount = info.outPortCount;
+    midiState().midiEnabled = info.outPortCount;
     readInputPort();
     readOutputPorts();
     resetUnmatchedNames();
-    thruAvailable = inPortConfigured && outPortCount != 0;
-    frame::setToolButtonEnabled(kThruCommand, thruAvailable);
+    midiState().thruAvailable = midiState().inPortConfigured && midiState().outPortCount != 0;
+    frame::setToolButtonEnabled(cmd::kThru, midiState().thruAvailable);
     applyRouting();
 }
 
 void applyRouting() {
     frame::writeMidiLibConfig();
     frame::writePortNames();
-    if (outPortCount == 0) {
+    if (midiState().outPortCount == 0) {
         frame::showMessage(frame::MessageKind::Error, kNoOutputPorts);
         return;
     }
     if (!openMidiPorts()) {
         return;
     }
-    if (!midiLib.ordinal22(kSysExPortSetting, sysexPortIndex)) {
+    if (!midiLib.ordinal22(kSysExPortSetting, midiState().sysexPortIndex)) {
         reportMidiError();
     }
-    if (thruAvailable && !midiLib.ordinal22(kThruPortSetting, thruOutPortIndex)) {
+    if (midiState().thruAvailable &&
+        !midiLib.ordinal22(kThruPortSetting, midiState().thruOutPortIndex)) {
         reportMidiError();
     }
     closeMidiPorts();

@@ -1,6 +1,6 @@
 #include "commit.h"
 
-#include "frame/frame_values.h"
+#include "frame/patch_state.h"
 #include "gs/patch_engine.h"
 
 namespace pages {
@@ -8,14 +8,15 @@ namespace {
 
 // Without a transmission the edit is still written into the patch.
 void sendEdited(int number, int block) {
-    if (frame::transmission == nullptr) {
-        gs::encodeValue(frame::patchStore, frame::valueTable, number, block, "");
+    if (frame::patchState().transmission == nullptr) {
+        gs::encodeValue(frame::patchState().patchStore, frame::patchState().valueTable, number,
+                        block, "");
         return;
     }
     gs::PatchOpIo io;
-    io.values = &frame::valueTable;
-    io.transmission = frame::transmission;
-    gs::patchOp(frame::patchStore, gs::PatchOp::SendEdited, number, block, io);
+    io.values = &frame::patchState().valueTable;
+    io.transmission = frame::patchState().transmission;
+    gs::patchOp(frame::patchState().patchStore, gs::PatchOp::SendEdited, number, block, io);
 }
 
 } // namespace
@@ -23,27 +24,28 @@ void sendEdited(int number, int block) {
 void commitValue(int number, int block) {
     sendEdited(number, block);
     if (number == gs::kParamPartType) {
-        frame::valueTable[gs::kParamToneNumber] = 0;
+        frame::patchState().valueTable[gs::kParamToneNumber] = 0;
         sendEdited(gs::kParamToneNumber, block);
     }
     shareRhythmKit(number, block);
-    frame::patchDirty = true;
+    frame::patchState().patchDirty = true;
 }
 
 void shareRhythmKit(int number, int block) {
-    const int map = frame::valueTable[gs::kParamPartType];
+    const int map = frame::patchState().valueTable[gs::kParamPartType];
     if (map == 0 || (number != gs::kParamPartType && number != gs::kParamToneNumber)) {
         return;
     }
-    const int kit = number == gs::kParamPartType ? 0 : frame::valueTable[gs::kParamToneNumber];
+    const int kit =
+        number == gs::kParamPartType ? 0 : frame::patchState().valueTable[gs::kParamToneNumber];
     for (int b = 0; b < gs::kBlockCount; ++b) {
-        gs::loadValueTable(frame::patchStore, frame::valueTable, b);
-        if (frame::valueTable[gs::kParamPartType] == map) {
-            frame::valueTable[gs::kParamToneNumber] = static_cast<std::int16_t>(kit);
+        gs::loadValueTable(frame::patchState().patchStore, frame::patchState().valueTable, b);
+        if (frame::patchState().valueTable[gs::kParamPartType] == map) {
+            frame::patchState().valueTable[gs::kParamToneNumber] = static_cast<std::int16_t>(kit);
             sendEdited(gs::kParamToneNumber, b);
         }
     }
-    gs::loadValueTable(frame::patchStore, frame::valueTable, block);
+    gs::loadValueTable(frame::patchState().patchStore, frame::patchState().valueTable, block);
 }
 
 } // namespace pages

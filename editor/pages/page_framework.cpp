@@ -2,8 +2,10 @@
 
 #include "commit.h"
 #include "control_kinds.h"
+#include "frame/command_ids.h"
 #include "frame/dialog_services.h"
-#include "frame/frame_values.h"
+#include "frame/frame_state.h"
+#include "frame/patch_state.h"
 #include "gs/list_texts.h"
 #include "gs/param_editors.h"
 #include "gs/tone_list.h"
@@ -37,17 +39,17 @@ const ListTexts kListTexts[] = {
 };
 
 std::span<const int> openPageNumbers() {
-    const PageRow* row = pageRow(frame::curPageCmd);
+    const PageRow* row = pageRow(frame::frameState().curPageCmd);
     return row == nullptr ? std::span<const int>{} : row->numbers;
 }
 
 bool isRhythmPart() {
-    return frame::valueTable[gs::kParamPartType] != 0;
+    return frame::patchState().valueTable[gs::kParamPartType] != 0;
 }
 
 void setMenuCheck(WORD command, UINT state) {
-    if (frame::hMenuMain != nullptr) {
-        CheckMenuItem(frame::hMenuMain, command, MF_BYCOMMAND | state);
+    if (frame::frameState().hMenuMain != nullptr) {
+        CheckMenuItem(frame::frameState().hMenuMain, command, MF_BYCOMMAND | state);
     }
 }
 
@@ -94,26 +96,27 @@ void matchInstrumentList(HWND list) {
 } // namespace
 
 void openPage(const char* templateName, WORD command) {
-    if (frame::hwndPage != nullptr) {
-        if (frame::curPageCmd == kCmdScaleReceive) {
-            releaseSmallPicture(frame::hwndPage);
+    if (frame::frameState().hwndPage != nullptr) {
+        if (frame::frameState().curPageCmd == cmd::kPageScaleReceive) {
+            releaseSmallPicture(frame::frameState().hwndPage);
         }
-        DestroyWindow(frame::hwndPage);
-        frame::hwndPage = nullptr;
-        setMenuCheck(frame::curPageCmd, MF_UNCHECKED);
+        DestroyWindow(frame::frameState().hwndPage);
+        frame::frameState().hwndPage = nullptr;
+        setMenuCheck(frame::frameState().curPageCmd, MF_UNCHECKED);
         // The Tone/Rhythm page may have left another Part loaded.
-        gs::loadValueTable(frame::patchStore, frame::valueTable, frame::curPartBlock);
+        gs::loadValueTable(frame::patchState().patchStore, frame::patchState().valueTable,
+                           frame::patchState().curPartBlock);
     }
     setMenuCheck(command, MF_CHECKED);
-    frame::curPageCmd = command;
-    frame::hwndPage =
-        CreateDialog(frame::hInstApp, templateName, frame::hwndMain, procedureOf(command));
+    frame::frameState().curPageCmd = command;
+    frame::frameState().hwndPage = CreateDialog(frame::frameState().hInstApp, templateName,
+                                                frame::frameState().hwndMain, procedureOf(command));
 }
 
 void buildPage(HWND page) {
-    if (frame::curPageCmd == kCmdBasic1) {
+    if (frame::frameState().curPageCmd == cmd::kPageBasic1) {
         setMatrixShortcutKind(gs::ControlKind::HorizontalBar);
-    } else if (frame::curPageCmd == kCmdModBend) {
+    } else if (frame::frameState().curPageCmd == cmd::kPageModBend) {
         setMatrixShortcutKind(gs::ControlKind::VerticalBar);
     }
     for (int number : openPageNumbers()) {
@@ -144,7 +147,7 @@ void refreshPage(HWND page) {
         return;
     }
     for (int number : openPageNumbers()) {
-        const int value = frame::valueTable[number];
+        const int value = frame::patchState().valueTable[number];
         switch (controlKind(number)) {
         case gs::ControlKind::HorizontalBar:
             showValue(page, number, false);
@@ -175,13 +178,13 @@ void fillInstrumentList(HWND list) {
     const int count = rhythm ? gs::kKitCount : gs::kToneCount;
     char text[kStringBufferSize] = {};
     for (int i = 0; i < count; ++i) {
-        LoadString(frame::hInstApp, first + i, text, sizeof text);
+        LoadString(frame::frameState().hInstApp, first + i, text, sizeof text);
         SendMessage(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
     }
 }
 
 void showValue(HWND page, int number, bool vertical) {
-    const int value = frame::valueTable[number];
+    const int value = frame::patchState().valueTable[number];
     SetScrollPos(GetDlgItem(page, gs::controlId(number)), SB_CTL, vertical ? -value : value, TRUE);
     setNumberText(page, gs::valueLabelId(number), value);
 }
@@ -223,9 +226,9 @@ BOOL scrollParam(HWND page, WORD code, int thumb, HWND bar, bool vertical) {
     if (isVoiceReserve && !checkVoiceReserve(number, value)) {
         return FALSE;
     }
-    frame::valueTable[number] = static_cast<std::int16_t>(value);
+    frame::patchState().valueTable[number] = static_cast<std::int16_t>(value);
     showValue(page, number, vertical);
-    commitValue(number, frame::curPartBlock);
+    commitValue(number, frame::patchState().curPartBlock);
     return FALSE;
 }
 
@@ -235,8 +238,8 @@ void listChanged(HWND page, int control) {
         return;
     }
     const int number = control - gs::controlId(0);
-    frame::valueTable[number] = static_cast<std::int16_t>(selected);
-    commitValue(number, frame::curPartBlock);
+    frame::patchState().valueTable[number] = static_cast<std::int16_t>(selected);
+    commitValue(number, frame::patchState().curPartBlock);
 }
 
 } // namespace pages

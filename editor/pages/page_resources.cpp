@@ -1,3 +1,4 @@
+#include "frame/command_ids.h"
 #include "page_table.h"
 #include "page_templates.h"
 #include "template_parts.h"
@@ -18,15 +19,15 @@ struct PageFrame {
 };
 
 const PageFrame kFrames[] = {
-    {kCmdMaster, 0, 0, 218, 196, &kMasterControls},
-    {kCmdRevCho, 0, 0, 358, 204, &kRevChoControls},
-    {kCmdBasic1, 0, 0, 358, 200, &kBasic1Controls},
-    {kCmdBasic2, 0, 0, 358, 200, &kBasic2Controls},
-    {kCmdToneRhythm, 14, 45, 293, 172, &kToneRhythmControls},
-    {kCmdScaleReceive, 9, 30, 315, 206, &kScaleReceiveControls},
-    {kCmdModBend, 0, 0, 291, 202, &kModBendControls},
-    {kCmdAftertouch, 0, 0, 291, 202, &kAftertouchControls},
-    {kCmdControllers, 0, 0, 291, 202, &kControllersControls},
+    {cmd::kPageMaster, 0, 0, 218, 196, &kMasterControls},
+    {cmd::kPageReverbChorus, 0, 0, 358, 204, &kRevChoControls},
+    {cmd::kPageBasic1, 0, 0, 358, 200, &kBasic1Controls},
+    {cmd::kPageBasic2, 0, 0, 358, 200, &kBasic2Controls},
+    {cmd::kPageToneRhythm, 14, 45, 293, 172, &kToneRhythmControls},
+    {cmd::kPageScaleReceive, 9, 30, 315, 206, &kScaleReceiveControls},
+    {cmd::kPageModBend, 0, 0, 291, 202, &kModBendControls},
+    {cmd::kPageAftertouch, 0, 0, 291, 202, &kAftertouchControls},
+    {cmd::kPageControllers, 0, 0, 291, 202, &kControllersControls},
 };
 
 using Templates = std::array<DialogTemplate, std::size(kFrames)>;

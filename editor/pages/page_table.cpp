@@ -1,5 +1,7 @@
 #include "page_table.h"
 
+#include "frame/command_ids.h"
+
 #include <array>
 
 namespace pages {
@@ -50,19 +52,19 @@ constexpr auto kAftertouchNumbers = runOf<134, 22>();
 constexpr auto kControllerNumbers = makeControllerNumbers();
 
 constexpr PageRow kRows[] = {
-    {kCmdMaster, "Master", "Master Settings", PageProcedure::Edit, kMasterNumbers},
-    {kCmdRevCho, "RevCho", "Reverb Settings                       Chorus Settings",
+    {cmd::kPageMaster, "Master", "Master Settings", PageProcedure::Edit, kMasterNumbers},
+    {cmd::kPageReverbChorus, "RevCho", "Reverb Settings                       Chorus Settings",
      PageProcedure::Edit, kRevChoNumbers},
-    {kCmdBasic1, "Basic1", "Basic Part Settings #1", PageProcedure::Edit, kBasic1Numbers},
-    {kCmdBasic2, "Basic2", "Basic Part Settings #2", PageProcedure::Edit, kBasic2Numbers},
-    {kCmdToneRhythm, "ToneRhythmVoiceReserve", "Tone/Rhythm / Voice Reserve",
+    {cmd::kPageBasic1, "Basic1", "Basic Part Settings #1", PageProcedure::Edit, kBasic1Numbers},
+    {cmd::kPageBasic2, "Basic2", "Basic Part Settings #2", PageProcedure::Edit, kBasic2Numbers},
+    {cmd::kPageToneRhythm, "ToneRhythmVoiceReserve", "Tone/Rhythm / Voice Reserve",
      PageProcedure::ToneRhythm, kToneRhythmNumbers},
-    {kCmdScaleReceive, "ScaleTuningReceiveFlags", "Scale Tuning / Rx Flags",
+    {cmd::kPageScaleReceive, "ScaleTuningReceiveFlags", "Scale Tuning / Rx Flags",
      PageProcedure::ScaleReceive, kScaleReceiveNumbers},
-    {kCmdModBend, "ModBend", "Modulation / Pitch Bend", PageProcedure::Edit, kModBendNumbers},
-    {kCmdAftertouch, "Aftertouch", "Channel Aftertouch / Polyphonic Aftertouch",
+    {cmd::kPageModBend, "ModBend", "Modulation / Pitch Bend", PageProcedure::Edit, kModBendNumbers},
+    {cmd::kPageAftertouch, "Aftertouch", "Channel Aftertouch / Polyphonic Aftertouch",
      PageProcedure::Edit, kAftertouchNumbers},
-    {kCmdControllers, "Controllers", "Continuous Controllers 1 and 2", PageProcedure::Edit,
+    {cmd::kPageControllers, "Controllers", "Continuous Controllers 1 and 2", PageProcedure::Edit,
      kControllerNumbers},
 };
 

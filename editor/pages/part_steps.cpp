@@ -1,6 +1,8 @@
 #include "part_steps.h"
 
-#include "frame/frame_values.h"
+#include "frame/command_ids.h"
+#include "frame/frame_state.h"
+#include "frame/patch_state.h"
 #include "gs/param_numbers.h"
 #include "page_table.h"
 #include "platform/messages.h"
@@ -10,13 +12,13 @@ namespace pages {
 namespace {
 
 void stepPart(int delta) {
-    const int block = frame::curPartBlock;
-    SetFocus(frame::hwndMain);
+    const int block = frame::patchState().curPartBlock;
+    SetFocus(frame::frameState().hwndMain);
     // Focusing the main window must not change the Part on the way.
-    frame::curPartBlock = block;
+    frame::patchState().curPartBlock = block;
     const int part = (gs::blockToPart(block) - 1 + delta + gs::kBlockCount) % gs::kBlockCount + 1;
-    SendMessage(frame::hwndMain, WM_COMMAND, kPartButtonBase + part,
-                MAKELPARAM(kPartButtonBase, 0));
+    SendMessage(frame::frameState().hwndMain, WM_COMMAND, cmd::kPartButtonBase + part,
+                MAKELPARAM(cmd::kPartButtonBase, 0));
 }
 
 } // namespace

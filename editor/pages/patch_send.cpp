@@ -1,7 +1,9 @@
 #include "patch_send.h"
 
+#include "frame/command_ids.h"
 #include "frame/dialog_services.h"
-#include "frame/frame_values.h"
+#include "frame/frame_state.h"
+#include "frame/patch_state.h"
 #include "gs/patch_engine.h"
 #include "page_framework.h"
 #include "page_table.h"
@@ -14,22 +16,22 @@
 namespace pages {
 namespace {
 
-constexpr WORD kCmdNew = 1225;
-
 bool midiEnabled() {
-    if (frame::transmission == nullptr) {
+    if (frame::patchState().transmission == nullptr) {
         return false;
     }
-    return patchSendPorts.midiEnabled == nullptr || patchSendPorts.midiEnabled();
+    return frame::patchState().patchSendPorts.midiEnabled == nullptr ||
+           frame::patchState().patchSendPorts.midiEnabled();
 }
 
 bool openPorts() {
-    return patchSendPorts.openMidiPorts == nullptr || patchSendPorts.openMidiPorts();
+    return frame::patchState().patchSendPorts.openMidiPorts == nullptr ||
+           frame::patchState().patchSendPorts.openMidiPorts();
 }
 
 void closePorts() {
-    if (patchSendPorts.closeMidiPorts != nullptr) {
-        patchSendPorts.closeMidiPorts();
+    if (frame::patchState().patchSendPorts.closeMidiPorts != nullptr) {
+        frame::patchState().patchSendPorts.closeMidiPorts();
     }
 }
 
@@ -37,8 +39,8 @@ void enableWindows(BOOL enable) {
     if (enable) {
         frame::enablePage();
     }
-    if (frame::hwndMain != nullptr) {
-        EnableWindow(frame::hwndMain, enable);
+    if (frame::frameState().hwndMain != nullptr) {
+        EnableWindow(frame::frameState().hwndMain, enable);
     }
     if (!enable) {
         frame::disablePage();
@@ -69,22 +71,25 @@ void dropInputMadeDuringTheSend() {
 } // namespace
 
 int initPatch() {
-    gs::initPatchDefaults(frame::patchStore);
-    frame::hwndPage = nullptr;
-    ShowWindow(frame::hwndMain, SW_SHOW);
+    gs::initPatchDefaults(frame::patchState().patchStore);
+    frame::frameState().hwndPage = nullptr;
+    ShowWindow(frame::frameState().hwndMain, SW_SHOW);
     gs::PatchOpIo io;
-    gs::patchOp(frame::patchStore, gs::PatchOp::ResetToDefaults, gs::kAllParams, 0, io);
-    SendMessage(frame::hwndMain, WM_COMMAND, kCmdBasic1, 0);
-    SendMessage(frame::hwndMain, WM_COMMAND, kCmdNew, 0);
+    gs::patchOp(frame::patchState().patchStore, gs::PatchOp::ResetToDefaults, gs::kAllParams, 0,
+                io);
+    SendMessage(frame::frameState().hwndMain, WM_COMMAND, cmd::kPageBasic1, 0);
+    SendMessage(frame::frameState().hwndMain, WM_COMMAND, cmd::kNew, 0);
     return 1;
 }
 
 void patchChanged() {
-    gs::loadValueTable(frame::patchStore, frame::valueTable, frame::curPartBlock);
+    gs::loadValueTable(frame::patchState().patchStore, frame::patchState().valueTable,
+                       frame::patchState().curPartBlock);
     sendPatch();
-    refreshPage(frame::hwndPage);
-    if (frame::hwndPage != nullptr && frame::curPageCmd == kCmdToneRhythm) {
-        refreshPartTypes(frame::hwndPage);
+    refreshPage(frame::frameState().hwndPage);
+    if (frame::frameState().hwndPage != nullptr &&
+        frame::frameState().curPageCmd == cmd::kPageToneRhythm) {
+        refreshPartTypes(frame::frameState().hwndPage);
     }
 }
 
@@ -93,13 +98,15 @@ void sendPatch() {
         return;
     }
     enableWindows(FALSE);
-    const HCURSOR previousCursor = SetCursor(LoadCursor(frame::hResLib, "SysEx"));
+    const HCURSOR previousCursor = SetCursor(LoadCursor(frame::frameState().hResLib, "SysEx"));
     {
-        SendProgress progress(*frame::transmission, frame::hwndMain, wholePatchMessageCount());
+        SendProgress progress(*frame::patchState().transmission, frame::frameState().hwndMain,
+                              wholePatchMessageCount());
         gs::PatchOpIo io;
         io.transmission = &progress;
         io.portHeld = true;
-        gs::patchOp(frame::patchStore, gs::PatchOp::SendChanged, gs::kAllParams, 0, io);
+        gs::patchOp(frame::patchState().patchStore, gs::PatchOp::SendChanged, gs::kAllParams, 0,
+                    io);
     }
     dropInputMadeDuringTheSend();
     SetCursor(previousCursor);

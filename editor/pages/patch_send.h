@@ -4,17 +4,6 @@
 
 namespace pages {
 
-// What the whole-patch send needs of the MIDI ports; the MIDI side fills these in at
-// start-up. Left empty, MIDI counts as enabled whenever there is a transmission and the
-// ports need no opening.
-struct PatchSendPorts {
-    bool (*midiEnabled)() = nullptr;
-    // False when the ports could not be opened (the error has been shown).
-    bool (*openMidiPorts)() = nullptr;
-    void (*closeMidiPorts)() = nullptr;
-};
-inline PatchSendPorts patchSendPorts;
-
 // The last step of start-up; returns 1.
 int initPatch();
 // After New, Open or a multi-part load.

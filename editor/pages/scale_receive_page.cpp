@@ -2,7 +2,7 @@
 
 #include "commit.h"
 #include "frame/dialog_services.h"
-#include "frame/frame_values.h"
+#include "frame/patch_state.h"
 #include "frame/resource_picture.h"
 #include "gs/param_editors.h"
 #include "page_framework.h"
@@ -21,9 +21,11 @@ constexpr const char* kPictureName = "SmallZanBMP";
 
 void switchClicked(HWND page, int id) {
     const int number = id - gs::controlId(0);
-    frame::valueTable[number] = static_cast<std::int16_t>(1 - frame::valueTable[number]);
-    CheckDlgButton(page, id, frame::valueTable[number] != 0 ? BST_CHECKED : BST_UNCHECKED);
-    commitValue(number, frame::curPartBlock);
+    frame::patchState().valueTable[number] =
+        static_cast<std::int16_t>(1 - frame::patchState().valueTable[number]);
+    CheckDlgButton(page, id,
+                   frame::patchState().valueTable[number] != 0 ? BST_CHECKED : BST_UNCHECKED);
+    commitValue(number, frame::patchState().curPartBlock);
 }
 
 } // namespace

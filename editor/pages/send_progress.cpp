@@ -1,6 +1,6 @@
 #include "send_progress.h"
 
-#include "frame/frame_values.h"
+#include "frame/patch_state.h"
 #include "platform/window.h"
 
 #include <algorithm>
@@ -18,7 +18,7 @@ bool differs(const gs::ParamEntry& entry) {
 int countChanged(int firstNumber, int lastNumber, int block) {
     int count = 0;
     for (int n = firstNumber; n < lastNumber; ++n) {
-        const gs::ParamEntry entry = gs::lookupParam(frame::patchStore, n, block);
+        const gs::ParamEntry entry = gs::lookupParam(frame::patchState().patchStore, n, block);
         if (entry.size > 0 && entry.isHead && (n == gs::kParamGsReset || differs(entry))) {
             ++count;
         }

@@ -2,7 +2,7 @@
 
 #include "commit.h"
 #include "frame/dialog_services.h"
-#include "frame/frame_values.h"
+#include "frame/patch_state.h"
 #include "page_framework.h"
 #include "part_type_buttons.h"
 #include "platform/dialogs.h"
@@ -22,9 +22,9 @@ void checkPartTypeButton(HWND page, int block, int partType) {
 void partTypeClicked(HWND page, int id) {
     const int block = (id - kPartTypeButtonBase) / 100;
     const int partType = (id - kPartTypeButtonBase) % 100;
-    frame::curPartBlock = block;
-    gs::loadValueTable(frame::patchStore, frame::valueTable, block);
-    frame::valueTable[gs::kParamPartType] = static_cast<std::int16_t>(partType);
+    frame::patchState().curPartBlock = block;
+    gs::loadValueTable(frame::patchState().patchStore, frame::patchState().valueTable, block);
+    frame::patchState().valueTable[gs::kParamPartType] = static_cast<std::int16_t>(partType);
     CheckRadioButton(page, id - 2, id + 2, id);
     commitValue(gs::kParamPartType, block);
 }
@@ -33,15 +33,15 @@ void partTypeClicked(HWND page, int id) {
 
 void refreshPartTypes(HWND page) {
     for (int b = 0; b < gs::kBlockCount; ++b) {
-        gs::loadValueTable(frame::patchStore, frame::valueTable, b);
-        checkPartTypeButton(page, b, frame::valueTable[gs::kParamPartType]);
+        gs::loadValueTable(frame::patchState().patchStore, frame::patchState().valueTable, b);
+        checkPartTypeButton(page, b, frame::patchState().valueTable[gs::kParamPartType]);
     }
 }
 
 bool checkVoiceReserve(int number, int value) {
     int total = 0;
     for (int n = gs::kParamVoiceReserve; n < gs::kParamVoiceReserve + gs::kVoiceReserveCount; ++n) {
-        total += n == number ? value : frame::valueTable[n];
+        total += n == number ? value : frame::patchState().valueTable[n];
     }
     if (total <= kVoiceReserveLimit) {
         return true;

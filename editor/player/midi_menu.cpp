@@ -1,20 +1,14 @@
 #include "player/midi_menu.h"
 
+#include "frame/command_ids.h"
 #include "midi/midi_state.h"
 #include "midi/port_state.h"
 #include "player/playback.h"
-#include "player/song_state.h"
+#include "player/player_state.h"
 
 namespace player {
 namespace {
 
-constexpr UINT kLoadMidiFile = 1276;
-constexpr UINT kPlayPause = 1277;
-constexpr UINT kRewind = 1278;
-constexpr UINT kThru = 1279;
-constexpr UINT kLocal = 1280;
-constexpr UINT kMidiController = 1726;
-constexpr UINT kMidiPorts = 1727;
 // The library's error number for "a song is playing".
 constexpr WORD kStatusSongPlaying = 3;
 
@@ -26,24 +20,27 @@ void enable(HMENU menu, UINT command, bool enabled) {
 
 void updateMidiMenu(HMENU menu) {
     const WORD status = midiStatusCheck();
-    CheckMenuItem(menu, kThru,
-                  MF_BYCOMMAND | (midi::thruOn && midi::thruAvailable ? MF_CHECKED : MF_UNCHECKED));
-    enable(menu, kThru, midi::thruAvailable && status == 0);
-    enable(menu, kMidiPorts, status != kStatusSongPlaying);
-    if (midi::midiEnabled != 0 && status == 0) {
-        enable(menu, kLoadMidiFile, true);
-        if (songLoaded) {
-            ModifyMenu(menu, kPlayPause, MF_BYCOMMAND | MF_STRING, kPlayPause,
-                       midi::playing ? "&Pause\tCtrl+P" : "&Play\tCtrl+P");
-            enable(menu, kPlayPause, true);
-            enable(menu, kRewind, true);
+    CheckMenuItem(menu, cmd::kThru,
+                  MF_BYCOMMAND |
+                      (midi::midiState().thruOn && midi::midiState().thruAvailable ? MF_CHECKED
+                                                                                   : MF_UNCHECKED));
+    enable(menu, cmd::kThru, midi::midiState().thruAvailable && status == 0);
+    enable(menu, cmd::kMidiPorts, status != kStatusSongPlaying);
+    if (midi::midiState().midiEnabled != 0 && status == 0) {
+        enable(menu, cmd::kLoadMidiFile, true);
+        if (playerState().songLoaded) {
+            ModifyMenu(menu, cmd::kPlayPause, MF_BYCOMMAND | MF_STRING, cmd::kPlayPause,
+                       midi::midiState().playing ? "&Pause\tCtrl+P" : "&Play\tCtrl+P");
+            enable(menu, cmd::kPlayPause, true);
+            enable(menu, cmd::kRewind, true);
         } else {
-            enable(menu, kPlayPause, false);
-            enable(menu, kRewind, false);
+            enable(menu, cmd::kPlayPause, false);
+            enable(menu, cmd::kRewind, false);
         }
         return;
     }
-    for (UINT command : {kLoadMidiFile, kPlayPause, kRewind, kLocal, kMidiController}) {
+    for (UINT command :
+         {cmd::kLoadMidiFile, cmd::kPlayPause, cmd::kRewind, cmd::kLocal, cmd::kMidiController}) {
         enable(menu, command, false);
     }
 }

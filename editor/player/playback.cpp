@@ -1,11 +1,12 @@
 #include "player/playback.h"
 
-#include "frame/frame_values.h"
+#include "frame/command_ids.h"
+#include "frame/frame_state.h"
 #include "frame/toolbar_buttons.h"
 #include "midi/midi_ports.h"
 #include "midi/midi_state.h"
 #include "midi/midilib_entries.h"
-#include "player/song_state.h"
+#include "player/player_state.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -13,7 +14,6 @@
 namespace player {
 namespace {
 
-constexpr WORD kPlayPauseCommand = 1277;
 // Options the library wants at 0 before every start, in this order.
 constexpr WORD kClearedOptions[] = {6, 8, 10, 9, 18};
 constexpr WORD kStartBeatOption = 7;
@@ -32,7 +32,7 @@ const Continuation continueRestart{restartSong, false};
 const Continuation continuePause{pauseSong, true};
 
 bool runWhenStopped(const Continuation& action) {
-    if (midi::playing) {
+    if (midi::midiState().playing) {
         return stopThen(action);
     }
     action.run();
@@ -40,10 +40,10 @@ bool runWhenStopped(const Continuation& action) {
 }
 
 bool stopThen(const Continuation& action) {
-    if (!midi::playing) {
+    if (!midi::midiState().playing) {
         return true;
     }
-    afterStop = &action;
+    playerState().afterStop = &action;
     if (!midi::midiLib.ordinal27()) {
         midi::reportMidiError();
         return false;
@@ -52,15 +52,16 @@ bool stopThen(const Continuation& action) {
 }
 
 bool playSong() {
-    if (midi::playing) {
+    if (midi::midiState().playing) {
         return true;
     }
     // A refused header may have left a count the table cannot hold.
-    const auto count =
-        static_cast<std::size_t>(std::clamp<int>(songHeader.songTrackCount, 0, kTrackSlots));
-    return playTracks(static_cast<WORD>(songHeader.songDivision), resumePosition,
-                      std::span(frame::trackTable.trackMemory).first(count),
-                      std::span(frame::trackTable.trackLength).first(count), continueRestart);
+    const auto count = static_cast<std::size_t>(
+        std::clamp<int>(playerState().songHeader.songTrackCount, 0, kTrackSlots));
+    return playTracks(
+        static_cast<WORD>(playerState().songHeader.songDivision), playerState().resumePosition,
+        std::span(player::playerState().trackTable.trackMemory).first(count),
+        std::span(player::playerState().trackTable.trackLength).first(count), continueRestart);
 }
 
 bool playTracks(WORD division, DWORD position, std::span<const std::vector<std::uint8_t>> blocks,
@@ -68,7 +69,7 @@ bool playTracks(WORD division, DWORD position, std::span<const std::vector<std::
     if (!midi::openMidiPorts()) {
         return false;
     }
-    afterStop = &continuation;
+    playerState().afterStop = &continuation;
     midi::midiLib.ordinal21(division);
     for (WORD option : kClearedOptions) {
         midi::midiLib.ordinal22(option, 0);
@@ -89,19 +90,19 @@ bool playTracks(WORD division, DWORD position, std::span<const std::vector<std::
         midi::reportMidiError();
         return false;
     }
-    midi::playing = true;
-    frame::setToolButtonChecked(kPlayPauseCommand, true);
+    midi::midiState().playing = true;
+    frame::setToolButtonChecked(cmd::kPlayPause, true);
     return true;
 }
 
 void onPlaybackStopped(DWORD position) {
-    resumePosition = 0;
-    midi::playing = false;
-    frame::setToolButtonChecked(kPlayPauseCommand, false);
+    playerState().resumePosition = 0;
+    midi::midiState().playing = false;
+    frame::setToolButtonChecked(cmd::kPlayPause, false);
     midi::midiLib.ordinal16();
-    const Continuation* action = afterStop;
+    const Continuation* action = playerState().afterStop;
     if (action != nullptr && action->keepsStopPosition) {
-        resumePosition = position;
+        playerState().resumePosition = position;
     }
     midi::releaseSustainAllPorts();
     midi::closeMidiPorts();
@@ -112,17 +113,17 @@ void onPlaybackStopped(DWORD position) {
 
 bool resumeAfterThru() {
     midi::closeMidiPorts();
-    if (wasPlayingBeforeThru) {
+    if (playerState().wasPlayingBeforeThru) {
         return playSong();
     }
     return true;
 }
 
 WORD midiStatusCheck() {
-    if (midi::playing) {
+    if (midi::midiState().playing) {
         return 0;
     }
-    midi::midiLib.ordinal40(frame::hwndMain);
+    midi::midiLib.ordinal40(frame::frameState().hwndMain);
     const WORD status = midi::midiLib.ordinal13(nullptr, 0);
     if (status == 0) {
         midi::midiLib.ordinal10();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/types.h"
+#include "player/player_state.h"
 
 #include <cstdint>
 #include <span>
@@ -10,22 +11,9 @@
 
 namespace player {
 
-// What runs when the library reports that playback has stopped.
-struct Continuation {
-    void (*run)();
-    // The stop position is kept as the place where the song goes on.
-    bool keepsStopPosition;
-};
-
 // The song starts again from its beginning: songs repeat until they are paused.
 extern const Continuation continueRestart;
 extern const Continuation continuePause;
-
-// Where the next start of the song begins, in the library's stop positions; 0 is the start.
-inline DWORD resumePosition = 0;
-// Set by every start and by every stop request.
-inline const Continuation* afterStop = nullptr;
-inline bool wasPlayingBeforeThru = false;
 
 // Runs the action at once when nothing plays; otherwise it runs after the stop. False when
 // the stop request was refused (the action is dropped).

@@ -1,9 +1,8 @@
 #include "player/song_loader.h"
 
-#include "frame/frame_values.h"
 #include "player/midi_file_reader.h"
 #include "player/playback.h"
-#include "player/song_state.h"
+#include "player/player_state.h"
 
 #include <fcntl.h>
 #include <fstream>
@@ -29,7 +28,7 @@ bool isRegularFile(const std::string& path) {
 } // namespace
 
 int loadMidiFile(const std::string& path) {
-    songLoaded = false;
+    playerState().songLoaded = false;
     if (!isRegularFile(path)) {
         return kMessageCannotOpenSong;
     }
@@ -37,16 +36,16 @@ int loadMidiFile(const std::string& path) {
     if (!file) {
         return kMessageCannotOpenSong;
     }
-    const int result = readSong(file, songHeader, frame::trackTable);
+    const int result = readSong(file, playerState().songHeader, player::playerState().trackTable);
     file.close();
     if (result != 0) {
         return result;
     }
-    resumePosition = 0;
+    playerState().resumePosition = 0;
     if (!playSong()) {
         return kMessageCannotStartSong;
     }
-    songLoaded = true;
+    playerState().songLoaded = true;
     return 0;
 }
 

@@ -2,11 +2,11 @@
 
 #include "frame/dialog_services.h"
 #include "frame/file_dialogs.h"
-#include "frame/frame_values.h"
+#include "frame/frame_state.h"
 #include "frame/toolbar_buttons.h"
 #include "midi/midi_state.h"
+#include "player/player_state.h"
 #include "player/song_loader.h"
-#include "player/song_state.h"
 
 namespace player {
 namespace {
@@ -21,11 +21,11 @@ constexpr char kMidFilter[] = "MIDI Format Files\0*.MID;*.MFF\0All Files (*.*)\0
 frame::FileNames midFileNames;
 
 void loadChosenSong() {
-    const int result = loadMidiFile(newSongPath);
+    const int result = loadMidiFile(playerState().newSongPath);
     if (result != 0) {
         frame::showMessage(frame::MessageKind::Error, static_cast<UINT>(result));
-        if (reloadPrevious) {
-            const int again = loadMidiFile(songPath);
+        if (playerState().reloadPrevious) {
+            const int again = loadMidiFile(playerState().songPath);
             if (again != 0) {
                 frame::showMessage(frame::MessageKind::Error, static_cast<UINT>(again));
                 frame::showMessage(frame::MessageKind::Error, kMessageCannotReload);
@@ -34,9 +34,9 @@ void loadChosenSong() {
             }
         }
     } else {
-        songPath = newSongPath;
+        playerState().songPath = playerState().newSongPath;
     }
-    frame::setTransportButtonsEnabled(songLoaded);
+    frame::setTransportButtonsEnabled(playerState().songLoaded);
 }
 
 } // namespace
@@ -44,25 +44,26 @@ void loadChosenSong() {
 const Continuation continueLoad{loadChosenSong, false};
 
 LRESULT loadMidiFileCommand(HWND, UINT, WPARAM, WORD, WORD high) {
-    if (high == kFromAccelerator && midi::midiEnabled == 0) {
+    if (high == kFromAccelerator && midi::midiState().midiEnabled == 0) {
         return 1;
     }
-    reloadPrevious = false;
-    if (!frame::fileOpenDialog(kMidFilter, midFileNames, "MID", frame::fileDirectories.szDirMID,
-                               frame::hwndMain)) {
+    playerState().reloadPrevious = false;
+    if (!frame::fileOpenDialog(kMidFilter, midFileNames, "MID",
+                               frame::frameState().fileDirectories.szDirMID,
+                               frame::frameState().hwndMain)) {
         return 1;
     }
-    newSongPath = midFileNames.path;
-    reloadPrevious = songLoaded;
+    playerState().newSongPath = midFileNames.path;
+    playerState().reloadPrevious = playerState().songLoaded;
     runWhenStopped(continueLoad);
     return 1;
 }
 
 LRESULT playPauseCommand(HWND, UINT, WPARAM, WORD, WORD high) {
-    if (high == kFromAccelerator && !songLoaded) {
+    if (high == kFromAccelerator && !playerState().songLoaded) {
         return 1;
     }
-    if (midi::playing) {
+    if (midi::midiState().playing) {
         stopThen(continuePause);
     } else {
         playSong();
@@ -71,13 +72,13 @@ LRESULT playPauseCommand(HWND, UINT, WPARAM, WORD, WORD high) {
 }
 
 LRESULT rewindCommand(HWND, UINT, WPARAM, WORD, WORD high) {
-    if (high == kFromAccelerator && !songLoaded) {
+    if (high == kFromAccelerator && !playerState().songLoaded) {
         return 1;
     }
-    if (midi::playing) {
+    if (midi::midiState().playing) {
         stopThen(continueRestart);
     } else {
-        resumePosition = 0;
+        playerState().resumePosition = 0;
         playSong();
     }
     return 1;

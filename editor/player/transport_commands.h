@@ -3,12 +3,9 @@
 
 #include "platform/types.h"
 #include "player/playback.h"
+#include "player/player_state.h"
 
 namespace player {
-
-// During a load: a song was loaded before the new one was chosen, and comes back if the
-// new one fails.
-inline bool reloadPrevious = false;
 
 // Loads newSongPath once nothing plays; on failure the previous song is loaded again.
 extern const Continuation continueLoad;

@@ -1,5 +1,6 @@
 // "Accelerators" in its stored order. The Ctrl+digit page keys are not here: the main loop's
 // page-key hook makes them.
+#include "frame/command_ids.h"
 #include "frame_resources.h"
 #include "platform/keyboard.h"
 #include "platform/menus.h"
@@ -10,16 +11,16 @@ namespace resources {
 namespace {
 
 constexpr ACCEL kRows[] = {
-    {FVIRTKEY, VK_F1, 1825},
-    {FVIRTKEY | FCONTROL, VK_NEXT, 2323},
-    {FVIRTKEY | FCONTROL, VK_PRIOR, 2322},
-    {0, 20, 1279}, // Ctrl+T
-    {0, 16, 1277}, // Ctrl+P
-    {0, 6, 1276},  // Ctrl+F
-    {0, 18, 1278}, // Ctrl+R
-    {0, 12, 1280}, // Ctrl+L
-    {0, 15, 1226}, // Ctrl+O
-    {0, 19, 1227}, // Ctrl+S
+    {FVIRTKEY, VK_F1, cmd::kHelpIndex},
+    {FVIRTKEY | FCONTROL, VK_NEXT, cmd::kIncrementPart},
+    {FVIRTKEY | FCONTROL, VK_PRIOR, cmd::kDecrementPart},
+    {0, 20, cmd::kThru},        // Ctrl+T
+    {0, 16, cmd::kPlayPause},   // Ctrl+P
+    {0, 6, cmd::kLoadMidiFile}, // Ctrl+F
+    {0, 18, cmd::kRewind},      // Ctrl+R
+    {0, 12, cmd::kLocal},       // Ctrl+L
+    {0, 15, cmd::kOpen},        // Ctrl+O
+    {0, 19, cmd::kSave},        // Ctrl+S
 };
 
 constexpr AcceleratorTable kAccelerators = {kRows, std::size(kRows)};

@@ -1,6 +1,6 @@
 #include "multi_part_templates.h"
 
-#include "frame/multi_part_dialog.h"
+#include "files/multi_part_dialog.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 
@@ -13,13 +13,13 @@ constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAM
 constexpr DWORD kNumberField = WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
 
 constexpr DialogControl kLoadControls[] = {
-    {ControlKind::Static, frame::kMplTitleId, "", 8, 8, 176, 8, SS_CENTER, nullptr},
+    {ControlKind::Static, files::kMplTitleId, "", 8, 8, 176, 8, SS_CENTER, nullptr},
     {ControlKind::Static, -1, "Starting Part", 16, 26, 60, 8, SS_LEFT, nullptr},
-    {ControlKind::Static, frame::kMplRangeId, "(1-16)", 60, 26, 60, 8, SS_LEFT, nullptr},
-    {ControlKind::Edit, frame::kMplStartPartId, "1", 130, 24, 30, 12, kNumberField, nullptr},
+    {ControlKind::Static, files::kMplRangeId, "(1-16)", 60, 26, 60, 8, SS_LEFT, nullptr},
+    {ControlKind::Edit, files::kMplStartPartId, "1", 130, 24, 30, 12, kNumberField, nullptr},
     {ControlKind::Static, -1, "MIDI Channel              (1-16)", 16, 44, 110, 8, SS_LEFT, nullptr},
-    {ControlKind::Edit, frame::kMplChannelId, "1", 130, 42, 30, 12, kNumberField, nullptr},
-    {ControlKind::Button, frame::kMplMuteId, "Mute existing Parts on this Channel", 16, 62, 160, 10,
+    {ControlKind::Edit, files::kMplChannelId, "1", 130, 42, 30, 12, kNumberField, nullptr},
+    {ControlKind::Button, files::kMplMuteId, "Mute existing Parts on this Channel", 16, 62, 160, 10,
      BS_CHECKBOX | WS_TABSTOP, nullptr},
     {ControlKind::Button, IDOK, "OK", 40, 82, 40, 14, BS_DEFPUSHBUTTON | WS_TABSTOP, nullptr},
     {ControlKind::Button, IDCANCEL, "Cancel", 112, 82, 40, 14, BS_PUSHBUTTON | WS_TABSTOP, nullptr},

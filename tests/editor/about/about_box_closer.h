@@ -6,6 +6,7 @@
 #pragma once
 
 #include "../../platform/window_access.h"
+#include "frame/frame_state.h"
 #include "midi/about_box.h"
 #include "midi/midi_state.h"
 #include "midi/midilib_entries.h"
@@ -39,13 +40,13 @@ private:
     static constexpr int kPollMilliseconds = 5;
 
     void closeWhenReady() {
-        const HWND box = midi::hwndAbout;
+        const HWND box = frame::frameState().hwndAbout;
         if (box == nullptr || !IsWindow(box)) {
             return;
         }
         const HWND button = GetDlgItem(box, resources::kAboutButtonId);
         if (button == nullptr || !IsWindowEnabled(button)) {
-            if (cutsFanfareShort && midi::playing) {
+            if (cutsFanfareShort && midi::midiState().playing) {
                 midi::midiLib.ordinal27();
             }
             return;

@@ -1,11 +1,12 @@
 // The About box on the real start-up: its button waits for the fanfare, which leaves the
 // library at the capture port; the library line, the picture and the page's state.
 #include "about_fixture.h"
-#include "frame/frame_values.h"
+#include "frame/frame_state.h"
 #include "kzqmidi/toolbar.h"
+#include "midi/midi_state.h"
 #include "platform/gdi.h"
 #include "player/midi_file_reader.h"
-#include "player/song_state.h"
+#include "player/player_state.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -19,21 +20,21 @@ namespace {
 constexpr const char* kFanfareFirstNote = "90 41 6E";
 
 bool playPauseShownPressed() {
-    return SendMessage(frame::hwndToolBar, TOOLBAR_ISCHECKED, 1277, 0) != 0;
+    return SendMessage(frame::frameState().hwndToolBar, TOOLBAR_ISCHECKED, 1277, 0) != 0;
 }
 
 TEST_F(AboutTest, WithoutMidiTheButtonIsReadyAtOnceAndThePageIsDisabledMeanwhile) {
-    ASSERT_EQ(midi::midiEnabled, 0);
-    ASSERT_NE(frame::hwndPage, nullptr);
+    ASSERT_EQ(midi::midiState().midiEnabled, 0);
+    ASSERT_NE(frame::frameState().hwndPage, nullptr);
     SetScreenSizeForTesting(1280, 1024);
     bool checked = false;
     showAboutBox({[&] {
-        const HWND box = midi::hwndAbout;
+        const HWND box = frame::frameState().hwndAbout;
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(buttonText(box), "Rock and Roll!");
         EXPECT_TRUE(buttonEnabled(box));
-        EXPECT_FALSE(IsWindowEnabled(frame::hwndPage));
-        EXPECT_FALSE(midi::playing);
+        EXPECT_FALSE(IsWindowEnabled(frame::frameState().hwndPage));
+        EXPECT_FALSE(midi::midiState().playing);
         char caption[20] = {};
         GetWindowText(box, caption, sizeof caption);
         EXPECT_STREQ(caption, "About");
@@ -52,10 +53,11 @@ TEST_F(AboutTest, WithoutMidiTheButtonIsReadyAtOnceAndThePageIsDisabledMeanwhile
     }});
     SetScreenSizeForTesting(0, 0);
     EXPECT_TRUE(checked);
-    EXPECT_EQ(midi::hwndAbout, nullptr);
-    EXPECT_TRUE(IsWindowEnabled(frame::hwndPage));
+    EXPECT_EQ(frame::frameState().hwndAbout, nullptr);
+    EXPECT_TRUE(IsWindowEnabled(frame::frameState().hwndPage));
     ASSERT_NE(focusAfterClose, nullptr);
-    EXPECT_TRUE(focusAfterClose == frame::hwndPage || GetParent(focusAfterClose) == frame::hwndPage)
+    EXPECT_TRUE(focusAfterClose == frame::frameState().hwndPage ||
+                GetParent(focusAfterClose) == frame::frameState().hwndPage)
         << "the focus is back in the open page";
 }
 
@@ -63,9 +65,9 @@ TEST_F(AboutTest, TheFanfareLeavesTheLibraryAndTheButtonWaitsForItsStopNotificat
     useCapturePort();
     AboutBoxCloser closer(false);
     showAboutBox({[&] {
-        const HWND box = midi::hwndAbout;
+        const HWND box = frame::frameState().hwndAbout;
         ASSERT_NE(box, nullptr);
-        EXPECT_TRUE(midi::playing);
+        EXPECT_TRUE(midi::midiState().playing);
         EXPECT_EQ(buttonText(box), "Wait...");
         EXPECT_FALSE(buttonEnabled(box));
         ASSERT_TRUE(waitForCaptured(kFanfareFirstNote));
@@ -78,7 +80,7 @@ TEST_F(AboutTest, TheFanfareLeavesTheLibraryAndTheButtonWaitsForItsStopNotificat
         closer.arm();
     }});
     EXPECT_EQ(closer.closedCount(), 1);
-    EXPECT_FALSE(midi::playing);
+    EXPECT_FALSE(midi::midiState().playing);
     EXPECT_FALSE(playPauseShownPressed());
     const auto messages = captured();
     ASSERT_FALSE(messages.empty());
@@ -99,15 +101,15 @@ TEST_F(AboutTest, TheCloserOfTheStartUpCutsTheFanfareShortAndClosesTheBox) {
     AboutBoxCloser closer;
     showAboutBox();
     EXPECT_EQ(closer.closedCount(), 1);
-    EXPECT_EQ(midi::hwndAbout, nullptr);
-    EXPECT_FALSE(midi::playing);
+    EXPECT_EQ(frame::frameState().hwndAbout, nullptr);
+    EXPECT_FALSE(midi::midiState().playing);
 }
 
 TEST_F(AboutTest, EscapeAndEnterDoNothingWhileTheFanfarePlays) {
     useCapturePort();
     AboutBoxCloser closer(false);
     showAboutBox({[&] {
-        const HWND box = midi::hwndAbout;
+        const HWND box = frame::frameState().hwndAbout;
         ASSERT_NE(box, nullptr);
         ASSERT_TRUE(waitForCaptured(kGsReset));
         QWidget* dialog = widgetOf(box);
@@ -118,7 +120,7 @@ TEST_F(AboutTest, EscapeAndEnterDoNothingWhileTheFanfarePlays) {
         SendMessage(box, WM_COMMAND, IDCANCEL, 0);
         SendMessage(box, WM_SYSCOMMAND, SC_CLOSE, 0);
         ASSERT_TRUE(IsWindow(box));
-        EXPECT_EQ(midi::hwndAbout, box);
+        EXPECT_EQ(frame::frameState().hwndAbout, box);
         EXPECT_EQ(buttonText(box), "Wait...");
         EXPECT_TRUE(IsWindowVisible(box));
         midi::midiLib.ordinal27();
@@ -134,22 +136,22 @@ TEST_F(AboutTest, WhenThePortsCannotBeOpenedTheButtonIsReadyAtOnceWithoutAMessag
     useCapturePort();
     bool ready = false;
     showAboutBox({[&] {
-        ready = buttonEnabled(midi::hwndAbout);
-        SendMessage(midi::hwndAbout, WM_COMMAND, resources::kAboutButtonId, 0);
+        ready = buttonEnabled(frame::frameState().hwndAbout);
+        SendMessage(frame::frameState().hwndAbout, WM_COMMAND, resources::kAboutButtonId, 0);
     }});
     EXPECT_TRUE(ready);
-    EXPECT_FALSE(midi::playing);
+    EXPECT_FALSE(midi::midiState().playing);
     EXPECT_TRUE(boxes.empty()) << boxes.front().text;
 }
 
 TEST_F(AboutTest, ARefusedStopIsReportedAndTheBoxCanStillBeClosed) {
     useCapturePort();
     // The player believes a song plays that the library has already let go of.
-    midi::playing = true;
+    midi::midiState().playing = true;
     bool ready = false;
     showAboutBox({[&] {
-        ready = buttonEnabled(midi::hwndAbout);
-        SendMessage(midi::hwndAbout, WM_COMMAND, resources::kAboutButtonId, 0);
+        ready = buttonEnabled(frame::frameState().hwndAbout);
+        SendMessage(frame::frameState().hwndAbout, WM_COMMAND, resources::kAboutButtonId, 0);
     }});
     EXPECT_TRUE(ready);
     ASSERT_EQ(boxes.size(), 1u);
@@ -170,24 +172,26 @@ std::string shortSong() {
 TEST_F(AboutTest, APlayingSongIsStoppedThenTheFanfarePlaysAndTheSongStaysStopped) {
     useCapturePort();
     std::istringstream song(shortSong());
-    ASSERT_EQ(player::readSong(song, player::songHeader, frame::trackTable), 0);
-    player::songLoaded = true;
+    ASSERT_EQ(
+        player::readSong(song, player::playerState().songHeader, player::playerState().trackTable),
+        0);
+    player::playerState().songLoaded = true;
     ASSERT_TRUE(player::playSong());
     AboutBoxCloser closer(false);
     showAboutBox({[&] {
                      when([this] { return capturedHas(kGsReset); },
                           [&] {
-                              EXPECT_TRUE(midi::playing) << "the fanfare";
-                              EXPECT_FALSE(buttonEnabled(midi::hwndAbout));
+                              EXPECT_TRUE(midi::midiState().playing) << "the fanfare";
+                              EXPECT_FALSE(buttonEnabled(frame::frameState().hwndAbout));
                               midi::midiLib.ordinal27();
                               closer.arm();
                           });
                  }},
                  [this] { return capturedHas("90 3C 64"); });
-    player::songLoaded = false;
+    player::playerState().songLoaded = false;
     EXPECT_EQ(closer.closedCount(), 1);
-    EXPECT_FALSE(midi::playing) << "the song does not resume by itself";
-    EXPECT_EQ(player::resumePosition, 0u);
+    EXPECT_FALSE(midi::midiState().playing) << "the song does not resume by itself";
+    EXPECT_EQ(player::playerState().resumePosition, 0u);
     const auto messages = captured();
     const auto note = std::ranges::find(messages, "90 3C 64");
     const auto reset = std::ranges::find(messages, kGsReset);
@@ -207,7 +211,7 @@ TEST_F(AboutTest, TheLibraryLineShowsTheVersionInHexadecimal) {
     };
     AboutBoxCloser closer;
     for (const auto& row : cases) {
-        midi::midiLibVersion = row.version;
+        midi::midiState().midiLibVersion = row.version;
         std::string line;
         closer.beforeClosing = [&line](HWND box) {
             char text[120] = {};
@@ -270,7 +274,7 @@ TEST_F(AboutTest, ThePictureIsDrawnAtItsPlaceAndAgainAfterARepaint) {
     showAboutBox();
     ASSERT_FALSE(shown.isNull());
 
-    HBITMAP expected = LoadBitmap(frame::hResLib, "ZanBMP");
+    HBITMAP expected = LoadBitmap(frame::frameState().hResLib, "ZanBMP");
     ASSERT_NE(expected, nullptr);
     BITMAP size{};
     GetObject(expected, sizeof size, &size);

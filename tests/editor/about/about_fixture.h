@@ -6,6 +6,7 @@
 #include "../frame/capture_file.h"
 #include "../frame/editor_fixture.h"
 #include "about_box_closer.h"
+#include "frame/frame_state.h"
 #include "frame/main_window.h"
 #include "midi/about_box.h"
 #include "midi/midi_state.h"
@@ -48,8 +49,8 @@ protected:
         WritePrivateProfileString("MIDI Lib", "Ports", "D0,65535", "WinJammr.INI");
         WritePrivateProfileString("MIDI Lib", "Out1", "Capture to File", "WinJammr.INI");
         ASSERT_TRUE(midi::midiLib.ordinal4("D0,65535"));
-        midi::outPortCount = 1;
-        midi::midiEnabled = midi::outPortCount;
+        midi::midiState().outPortCount = 1;
+        midi::midiState().midiEnabled = midi::midiState().outPortCount;
     }
 
     // Shows the box from the main loop once readyToShow holds, then runs each action in turn
@@ -75,10 +76,11 @@ protected:
         QTimer guard;
         guard.setSingleShot(true);
         QObject::connect(&guard, &QTimer::timeout, [] {
-            if (midi::hwndAbout != nullptr) {
+            if (frame::frameState().hwndAbout != nullptr) {
                 ADD_FAILURE() << "the About box was still open";
                 midi::midiLib.ordinal27();
-                SendMessage(midi::hwndAbout, WM_COMMAND, resources::kAboutButtonId, 0);
+                SendMessage(frame::frameState().hwndAbout, WM_COMMAND, resources::kAboutButtonId,
+                            0);
             } else {
                 ADD_FAILURE() << "the About box never opened";
                 PostQuitMessage(0);

@@ -3,8 +3,12 @@
 // an output device and no input.
 #include "../player/song_files.h"
 #include "capture_file.h"
+#include "capture_port_fixture.h"
 #include "editor_fixture.h"
 #include "frame/command_dispatch.h"
+#include "frame/command_ids.h"
+#include "frame/frame_state.h"
+#include "frame/patch_state.h"
 #include "gs/value_table.h"
 #include "midi/midi_state.h"
 #include "midi/midilib_entries.h"
@@ -24,34 +28,6 @@ namespace {
 
 constexpr const char* kGsReset = "F0 41 10 42 12 40 00 7F 00 41 F7";
 constexpr const char* kNoMidiInput = "No MIDI input devices--MIDI Thru disabled";
-
-class CapturePortTest : public EditorTest {
-protected:
-    void SetUp() override {
-        EditorTest::SetUp();
-        std::filesystem::remove(capture);
-        WritePrivateProfileString("MIDI Lib", "Ports", "D0,65535", "WinJammr.INI");
-        WritePrivateProfileString("MIDI Lib", "Out1", "Capture to File", "WinJammr.INI");
-        SetMidiDeviceCountsForTesting(1, 0);
-        onBox = [this](const MessageBoxRecord&) { aboutOpenAtBox.push_back(midi::hwndAbout); };
-        ASSERT_TRUE(startEditor());
-        ASSERT_EQ(midi::midiEnabled, 1);
-        char name[80] = {};
-        ASSERT_TRUE(midi::midiLib.ordinal39(0, name, sizeof name));
-        ASSERT_STREQ(name, "Capture to File");
-    }
-    void TearDown() override {
-        std::filesystem::remove(capture);
-        EditorTest::TearDown();
-    }
-
-    std::vector<CapturedMessage> captured() const { return readCapture(capture); }
-    std::vector<std::string> capturedHex() const { return readCaptureHex(capture); }
-
-    std::string capture = windowsFolder.file("capture.txt");
-    ScopedEnvironment captureFile{"ZANDOR_MIDI_CAPTURE", capture};
-    std::vector<HWND> aboutOpenAtBox;
-};
 
 // The damper pedal released on all 16 channels of the one port.
 std::vector<std::string> sustainReleases() {
@@ -81,14 +57,14 @@ TEST_F(CapturePortTest, StartUpEndsTheFanfareThenTellsOfTheMissingInputThenSends
         std::search(messages.begin(), messages.end(), released.begin(), released.end());
     ASSERT_NE(pedal, messages.end()) << "the fanfare's stop releases the pedal";
     EXPECT_EQ(messages.back(), kGsReset) << "New sends the patch after the fanfare";
-    EXPECT_FALSE(midi::playing);
+    EXPECT_FALSE(midi::midiState().playing);
 }
 
 TEST_F(CapturePortTest, AboutSendsThePatchAgainOnceTheFanfareHasEnded) {
-    SendMessage(frame::hwndPage, WM_HSCROLL, SB_LINEDOWN, MAKELPARAM(0, 4324 + 74));
+    SendMessage(frame::frameState().hwndPage, WM_HSCROLL, SB_LINEDOWN, MAKELPARAM(0, 4324 + 74));
     const std::size_t before = captured().size();
     startUpAboutBox.arm();
-    SendMessage(frame::hwndMain, WM_COMMAND, 1826, 0);
+    SendMessage(frame::frameState().hwndMain, WM_COMMAND, 1826, 0);
     startUpAboutBox.disarm();
     EXPECT_EQ(startUpAboutBox.closedCount(), 2);
     auto messages = capturedHex();
@@ -105,14 +81,15 @@ TEST_F(CapturePortTest, ExitWhileASongPlaysStopsItBeforeTheLibraryCloses) {
                             player::test::songFile({player::test::scaleTrack(60, 8, 100000)}));
     ASSERT_EQ(player::loadMidiFile(song), 0);
     ASSERT_TRUE(pumpMessagesUntil([this] { return indexOf(capturedHex(), "90 3C 64") >= 0; }));
-    SendMessage(frame::hwndMain, WM_INITMENU, reinterpret_cast<WPARAM>(frame::hMenuMain), 0);
+    SendMessage(frame::frameState().hwndMain, WM_INITMENU,
+                reinterpret_cast<WPARAM>(frame::frameState().hMenuMain), 0);
     char text[40] = {};
-    GetMenuString(frame::hMenuMain, 1277, text, sizeof text, MF_BYCOMMAND);
+    GetMenuString(frame::frameState().hMenuMain, 1277, text, sizeof text, MF_BYCOMMAND);
     EXPECT_STREQ(text, "&Pause\tCtrl+P") << "the menu is brought up to date as it opens";
 
-    PostMessage(frame::hwndMain, WM_COMMAND, frame::kExitCommand, 0);
+    PostMessage(frame::frameState().hwndMain, WM_COMMAND, cmd::kExit, 0);
     EXPECT_EQ(runLoop(), 0);
-    EXPECT_FALSE(midi::playing);
+    EXPECT_FALSE(midi::midiState().playing);
     const auto messages = capturedHex();
     const auto released = sustainReleases();
     EXPECT_NE(std::search(messages.begin(), messages.end(), released.begin(), released.end()),
@@ -122,51 +99,51 @@ TEST_F(CapturePortTest, ExitWhileASongPlaysStopsItBeforeTheLibraryCloses) {
 
 TEST_F(CapturePortTest, ActivationRebuildsThePortListOnlyWhenTheLibrarysChoiceChanged) {
     std::filesystem::remove(windowsFolder.file("KZQMIDI.INI"));
-    SendMessage(frame::hwndMain, WM_ACTIVATEAPP, 1, 0);
+    SendMessage(frame::frameState().hwndMain, WM_ACTIVATEAPP, 1, 0);
     EXPECT_FALSE(std::filesystem::exists(windowsFolder.file("KZQMIDI.INI")))
         << "an unchanged choice writes nothing";
 
     // Another program doubles the output in the shared library.
-    const std::string single = frame::szMidiLibConfig;
+    const std::string single = frame::frameState().szMidiLibConfig;
     const std::string port = single.substr(1, single.find(',') - 1);
     const std::string doubled = "D" + port + "+" + port + single.substr(single.find(','));
     ASSERT_TRUE(midi::midiLib.ordinal4(doubled.c_str()));
-    SendMessage(frame::hwndMain, WM_ACTIVATEAPP, 0, 0);
-    EXPECT_EQ(midi::outPortCount, 1) << "only an activation looks";
-    SendMessage(frame::hwndMain, WM_ACTIVATEAPP, 1, 0);
-    EXPECT_EQ(midi::outPortCount, 2);
+    SendMessage(frame::frameState().hwndMain, WM_ACTIVATEAPP, 0, 0);
+    EXPECT_EQ(midi::midiState().outPortCount, 1) << "only an activation looks";
+    SendMessage(frame::frameState().hwndMain, WM_ACTIVATEAPP, 1, 0);
+    EXPECT_EQ(midi::midiState().outPortCount, 2);
     EXPECT_TRUE(std::filesystem::exists(windowsFolder.file("KZQMIDI.INI")));
-    EXPECT_TRUE(midi::midiSetupDone);
+    EXPECT_TRUE(midi::midiState().midiSetupDone);
 }
 
 TEST_F(CapturePortTest, AnAboutBoxOverTheScaleTuningPageLeavesThePagesPictureToThePage) {
-    SendMessage(frame::hwndMain, WM_COMMAND, 2250, 0);
-    ASSERT_EQ(frame::curPageCmd, 2250);
+    SendMessage(frame::frameState().hwndMain, WM_COMMAND, 2250, 0);
+    ASSERT_EQ(frame::frameState().curPageCmd, 2250);
     startUpAboutBox.arm();
-    SendMessage(frame::hwndMain, WM_COMMAND, 1826, 0);
+    SendMessage(frame::frameState().hwndMain, WM_COMMAND, 1826, 0);
     startUpAboutBox.disarm();
     // The page's picture is released with the page, not by the box: a leak check sees the rest.
-    SendMessage(frame::hwndMain, WM_COMMAND, 2247, 0);
-    EXPECT_EQ(frame::curPageCmd, 2247);
+    SendMessage(frame::frameState().hwndMain, WM_COMMAND, 2247, 0);
+    EXPECT_EQ(frame::frameState().curPageCmd, 2247);
 }
 
 TEST_F(CapturePortTest, ALineStepOnPartLevelLeavesTheLibraryAsItsDataSet) {
-    ASSERT_EQ(frame::curPageCmd, 2247);
-    const HWND partLevel = GetDlgItem(frame::hwndPage, 4324 + 74);
+    ASSERT_EQ(frame::frameState().curPageCmd, 2247);
+    const HWND partLevel = GetDlgItem(frame::frameState().hwndPage, 4324 + 74);
     ASSERT_NE(partLevel, nullptr);
     const std::size_t before = captured().size();
-    SendMessage(frame::hwndPage, WM_HSCROLL, SB_LINEDOWN, MAKELPARAM(0, 4324 + 74));
+    SendMessage(frame::frameState().hwndPage, WM_HSCROLL, SB_LINEDOWN, MAKELPARAM(0, 4324 + 74));
     auto messages = captured();
     messages.erase(messages.begin(), messages.begin() + static_cast<std::ptrdiff_t>(before));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].hex, "F0 41 10 42 12 40 11 19 65 31 F7") << "Part 1 level 101";
-    EXPECT_TRUE(frame::patchDirty);
+    EXPECT_TRUE(frame::patchState().patchDirty);
 }
 
 TEST_F(CapturePortTest, ResetToCurrentSendsTheResetThenTheChangesPaced) {
-    SendMessage(frame::hwndPage, WM_HSCROLL, SB_LINEDOWN, MAKELPARAM(0, 4324 + 74));
+    SendMessage(frame::frameState().hwndPage, WM_HSCROLL, SB_LINEDOWN, MAKELPARAM(0, 4324 + 74));
     const std::size_t before = captured().size();
-    SendMessage(frame::hwndMain, WM_COMMAND, 1245, 0);
+    SendMessage(frame::frameState().hwndMain, WM_COMMAND, 1245, 0);
     auto messages = captured();
     messages.erase(messages.begin(), messages.begin() + static_cast<std::ptrdiff_t>(before));
     ASSERT_EQ(messages.size(), 2u);

@@ -1,7 +1,7 @@
 // The INI operations on real files in a folder of the test's own.
 #include "../../platform/temp_folder.h"
 #include "frame/configuration.h"
-#include "frame/frame_values.h"
+#include "frame/frame_state.h"
 #include "platform/message_box.h"
 #include "platform/resources.h"
 #include "platform/testing.h"
@@ -14,10 +14,10 @@ namespace {
 class ConfigurationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        frame::hInstApp = GetModuleHandle(nullptr);
-        frame::hResLib = LoadLibrary("KZQMIDI.DLL");
-        ASSERT_NE(frame::hResLib, nullptr);
-        frame::szProgramDir = "/opt/zandor";
+        frame::frameState().hInstApp = GetModuleHandle(nullptr);
+        frame::frameState().hResLib = LoadLibrary("KZQMIDI.DLL");
+        ASSERT_NE(frame::frameState().hResLib, nullptr);
+        frame::frameState().szProgramDir = "/opt/zandor";
         SetMessageBoxResponder([this](const MessageBoxRecord& record) {
             boxes.push_back(record.text);
             return IDOK;
@@ -25,8 +25,8 @@ protected:
     }
     void TearDown() override {
         SetMessageBoxResponder(nullptr);
-        FreeLibrary(frame::hResLib);
-        frame::hResLib = nullptr;
+        FreeLibrary(frame::frameState().hResLib);
+        frame::frameState().hResLib = nullptr;
     }
 
     TempFolder folder;
@@ -38,12 +38,12 @@ TEST_F(ConfigurationTest, EmptyValueStaysEmptyAndMissingKeysGiveDefaults) {
     folder.write("KZQMIDI.INI", "[Zandor!]\nOutSysEx=\nDirMPS=/music/mps\n");
     frame::readPortNames();
     frame::readDirectories();
-    EXPECT_EQ(frame::szPortInThru, "");
-    EXPECT_EQ(frame::szPortOutSysEx, "");
-    EXPECT_EQ(frame::szPortOutThru, "Microsoft MIDI Mapper");
-    EXPECT_EQ(frame::fileDirectories.szDirSCD, "/opt/zandor");
-    EXPECT_EQ(frame::fileDirectories.szDirMPS, "/music/mps");
-    EXPECT_EQ(frame::fileDirectories.szDirMID, "/opt/zandor");
+    EXPECT_EQ(frame::frameState().szPortInThru, "");
+    EXPECT_EQ(frame::frameState().szPortOutSysEx, "");
+    EXPECT_EQ(frame::frameState().szPortOutThru, "Microsoft MIDI Mapper");
+    EXPECT_EQ(frame::frameState().fileDirectories.szDirSCD, "/opt/zandor");
+    EXPECT_EQ(frame::frameState().fileDirectories.szDirMPS, "/music/mps");
+    EXPECT_EQ(frame::frameState().fileDirectories.szDirMID, "/opt/zandor");
 }
 
 TEST_F(ConfigurationTest, LongValuesAreCutToTheirWidths) {
@@ -54,24 +54,24 @@ TEST_F(ConfigurationTest, LongValuesAreCutToTheirWidths) {
     frame::readPortNames();
     frame::readDirectories();
     frame::readMidiLibConfig();
-    EXPECT_EQ(frame::fileDirectories.szDirMID, directory.substr(0, 80));
-    EXPECT_EQ(frame::szPortOutThru, port.substr(0, 79));
-    EXPECT_EQ(frame::szMidiLibConfig, port.substr(0, 79));
+    EXPECT_EQ(frame::frameState().fileDirectories.szDirMID, directory.substr(0, 80));
+    EXPECT_EQ(frame::frameState().szPortOutThru, port.substr(0, 79));
+    EXPECT_EQ(frame::frameState().szMidiLibConfig, port.substr(0, 79));
 }
 
 TEST_F(ConfigurationTest, LibraryConfigurationKeepsTheRestOfItsFile) {
     folder.write("WinJammr.INI", "; shared\n[MIDI Lib]\nPorts=3\n[Other]\nConfig=x\n");
     frame::readMidiLibConfig();
-    EXPECT_EQ(frame::szMidiLibConfig, "D0,65535");
-    frame::szMidiLibConfig = "O1,I0";
+    EXPECT_EQ(frame::frameState().szMidiLibConfig, "D0,65535");
+    frame::frameState().szMidiLibConfig = "O1,I0";
     frame::writeMidiLibConfig();
     const std::string text = folder.read("WinJammr.INI");
     EXPECT_NE(text.find("; shared"), std::string::npos);
     EXPECT_NE(text.find("Ports=3"), std::string::npos);
     EXPECT_NE(text.find("Config=x"), std::string::npos);
-    frame::szMidiLibConfig.clear();
+    frame::frameState().szMidiLibConfig.clear();
     frame::readMidiLibConfig();
-    EXPECT_EQ(frame::szMidiLibConfig, "O1,I0");
+    EXPECT_EQ(frame::frameState().szMidiLibConfig, "O1,I0");
     EXPECT_TRUE(boxes.empty());
 }
 

@@ -1,5 +1,5 @@
 #include "frame/dialog_services.h"
-#include "frame/frame_values.h"
+#include "frame/frame_state.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
@@ -32,9 +32,9 @@ const DialogTemplate kPage = {
 class DialogServicesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        frame::hInstApp = GetModuleHandle(nullptr);
-        frame::hResLib = LoadLibrary("KZQMIDI.DLL");
-        ASSERT_NE(frame::hResLib, nullptr) << LastLibraryError();
+        frame::frameState().hInstApp = GetModuleHandle(nullptr);
+        frame::frameState().hResLib = LoadLibrary("KZQMIDI.DLL");
+        ASSERT_NE(frame::frameState().hResLib, nullptr) << LastLibraryError();
         SetMessageBoxResponder([this](const MessageBoxRecord& record) {
             boxes.push_back(record);
             return IDOK;
@@ -43,12 +43,12 @@ protected:
     void TearDown() override {
         SetMessageBoxResponder(nullptr);
         SetScreenSizeForTesting(0, 0);
-        if (frame::hwndPage) {
-            DestroyWindow(frame::hwndPage);
-            frame::hwndPage = nullptr;
+        if (frame::frameState().hwndPage) {
+            DestroyWindow(frame::frameState().hwndPage);
+            frame::frameState().hwndPage = nullptr;
         }
-        FreeLibrary(frame::hResLib);
-        frame::hResLib = nullptr;
+        FreeLibrary(frame::frameState().hResLib);
+        frame::frameState().hResLib = nullptr;
     }
 
     std::vector<MessageBoxRecord> boxes;
@@ -68,41 +68,44 @@ TEST_F(DialogServicesTest, MessagesComeFromTheLibraryFirstThenTheProgram) {
 
 TEST_F(DialogServicesTest, InstrumentNamesAreProgramStrings) {
     char text[64] = {};
-    EXPECT_GT(LoadString(frame::hInstApp, 4132, text, sizeof text), 0);
+    EXPECT_GT(LoadString(frame::frameState().hInstApp, 4132, text, sizeof text), 0);
     EXPECT_STREQ(text, "001-125  Telephone  2");
-    EXPECT_GT(LoadString(frame::hInstApp, 4509, text, sizeof text), 0);
+    EXPECT_GT(LoadString(frame::frameState().hInstApp, 4509, text, sizeof text), 0);
     EXPECT_STREQ(text, "000-128  CM-64/32L Set");
 }
 
 TEST_F(DialogServicesTest, FocusGoesBackToTheOpenPageAfterABox) {
-    frame::hwndPage = CreateDialogIndirectParam(frame::hInstApp, &kPage, nullptr, emptyProc, 0);
-    ASSERT_NE(frame::hwndPage, nullptr);
-    ShowWindow(frame::hwndPage, SW_SHOW);
-    SetActiveWindow(frame::hwndPage);
+    frame::frameState().hwndPage =
+        CreateDialogIndirectParam(frame::frameState().hInstApp, &kPage, nullptr, emptyProc, 0);
+    ASSERT_NE(frame::frameState().hwndPage, nullptr);
+    ShowWindow(frame::frameState().hwndPage, SW_SHOW);
+    SetActiveWindow(frame::frameState().hwndPage);
     letWindowSystemRun();
-    SetFocus(GetDlgItem(frame::hwndPage, 100));
+    SetFocus(GetDlgItem(frame::frameState().hwndPage, 100));
     frame::showMessage(frame::MessageKind::Error, 2028);
     letWindowSystemRun();
-    EXPECT_EQ(GetFocus(), GetDlgItem(frame::hwndPage, 100)) << "the page's own focus control";
+    EXPECT_EQ(GetFocus(), GetDlgItem(frame::frameState().hwndPage, 100))
+        << "the page's own focus control";
 }
 
 TEST_F(DialogServicesTest, ModalDialogsAreCentredAndPagesSitBelowTheMainWindow) {
     SetScreenSizeForTesting(640, 480);
-    frame::hwndPage = CreateDialogIndirectParam(frame::hInstApp, &kPage, nullptr, emptyProc, 0);
-    ASSERT_NE(frame::hwndPage, nullptr);
+    frame::frameState().hwndPage =
+        CreateDialogIndirectParam(frame::frameState().hInstApp, &kPage, nullptr, emptyProc, 0);
+    ASSERT_NE(frame::frameState().hwndPage, nullptr);
     RECT rect{};
-    GetWindowRect(frame::hwndPage, &rect);
+    GetWindowRect(frame::frameState().hwndPage, &rect);
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
-    frame::placeWindow(frame::hwndPage, frame::Placement::ScreenCentre);
-    GetWindowRect(frame::hwndPage, &rect);
+    frame::placeWindow(frame::frameState().hwndPage, frame::Placement::ScreenCentre);
+    GetWindowRect(frame::frameState().hwndPage, &rect);
     EXPECT_EQ(rect.left, (640 - width) / 2);
     EXPECT_EQ(rect.top, (480 - height) / 2);
     EXPECT_EQ(rect.right - rect.left, width) << "the window keeps its size";
 
-    frame::mainWindowBottom = 77;
-    frame::placeWindow(frame::hwndPage, frame::Placement::BelowMainWindow);
-    GetWindowRect(frame::hwndPage, &rect);
+    frame::frameState().mainWindowBottom = 77;
+    frame::placeWindow(frame::frameState().hwndPage, frame::Placement::BelowMainWindow);
+    GetWindowRect(frame::frameState().hwndPage, &rect);
     EXPECT_EQ(rect.left, 0);
     EXPECT_EQ(rect.top, 77);
 }
@@ -114,7 +117,7 @@ TEST_F(DialogServicesTest, TwoHundredPixelDialogOnA640PixelScreenSitsAt220) {
     windowClass.lpszClassName = "PlacedWindow";
     RegisterClass(&windowClass);
     HWND window = CreateWindow("PlacedWindow", "", WS_POPUP, 5, 5, 200, 101, nullptr, nullptr,
-                               frame::hInstApp, nullptr);
+                               frame::frameState().hInstApp, nullptr);
     ASSERT_NE(window, nullptr);
     frame::placeWindow(window, frame::Placement::ScreenCentre);
     RECT rect{};
@@ -127,11 +130,12 @@ TEST_F(DialogServicesTest, TwoHundredPixelDialogOnA640PixelScreenSitsAt220) {
 
 TEST_F(DialogServicesTest, PageIsDisabledAndEnabledAroundModalWork) {
     frame::disablePage(); // no page: nothing to do
-    frame::hwndPage = CreateDialogIndirectParam(frame::hInstApp, &kPage, nullptr, emptyProc, 0);
+    frame::frameState().hwndPage =
+        CreateDialogIndirectParam(frame::frameState().hInstApp, &kPage, nullptr, emptyProc, 0);
     frame::disablePage();
-    EXPECT_FALSE(IsWindowEnabled(frame::hwndPage));
+    EXPECT_FALSE(IsWindowEnabled(frame::frameState().hwndPage));
     frame::enablePage();
-    EXPECT_TRUE(IsWindowEnabled(frame::hwndPage));
+    EXPECT_TRUE(IsWindowEnabled(frame::frameState().hwndPage));
 }
 
 TEST(SameText, ComparesNonEmptyTextsCaseSensitively) {

@@ -7,8 +7,9 @@
 #include "../../platform/temp_folder.h"
 #include "../../platform/window_access.h"
 #include "../about/about_box_closer.h"
-#include "frame/frame_values.h"
+#include "frame/frame_state.h"
 #include "frame/main_window.h"
+#include "frame/patch_state.h"
 #include "frame/start_up.h"
 #include "midi/midi_state.h"
 #include "midi/midilib_entries.h"
@@ -18,7 +19,7 @@
 #include "platform/resources.h"
 #include "platform/testing.h"
 #include "player/playback.h"
-#include "player/song_state.h"
+#include "player/player_state.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -31,30 +32,13 @@
 #include <thread>
 #include <vector>
 
-// The MIDI values as a fresh program holds them; the library ends its use of the ports.
-inline void resetMidiState() {
+// The library ends its use of the ports; the MIDI and player state become a fresh program's.
+inline void endMidiAndResetState() {
     if (midi::midiLib.ordinal34 != nullptr) {
         midi::midiLib.ordinal34();
     }
-    midi::midiEnabled = 0;
-    midi::playing = false;
-    midi::outPortCount = 0;
-    midi::outPortNames.fill("");
-    midi::inPortConfigured = false;
-    midi::inPortName = "None Available";
-    midi::sysexPortIndex = midi::kNoPortMatched;
-    midi::thruOutPortIndex = midi::kNoPortMatched;
-    midi::thruAvailable = false;
-    midi::thruOn = false;
-    midi::lastAppliedConfig = "Not Configured";
-    midi::midiLibVersion = 0;
-    midi::midiSetupDone = false;
-    midi::midiMenuBuilt = false;
-    player::afterStop = nullptr;
-    player::wasPlayingBeforeThru = false;
-    player::resumePosition = 0;
-    player::songLoaded = false;
-    player::songHeader = {};
+    midi::resetMidiState();
+    player::resetPlayerState();
 }
 
 class EditorTest : public ::testing::Test {
@@ -76,30 +60,29 @@ protected:
 
     void TearDown() override {
         // First, so that a stop notification of the song it ends goes with this main window.
-        resetMidiState();
-        if (frame::hwndMain != nullptr) {
-            DestroyWindow(frame::hwndMain);
-            frame::hwndMain = nullptr;
+        endMidiAndResetState();
+        if (frame::frameState().hwndMain != nullptr) {
+            DestroyWindow(frame::frameState().hwndMain);
+            frame::frameState().hwndMain = nullptr;
             PostQuitMessage(0);
             drainUntilQuit();
         }
-        if (frame::hResLib != nullptr) {
+        if (frame::frameState().hResLib != nullptr) {
             frame::freeApplication();
         }
         SetMessageBoxResponder(nullptr);
         SetFileDialogResponder(nullptr);
         SetMidiDeviceCountsForTesting(-1, -1);
-        frame::hwndPage = nullptr;
-        frame::patchDirty = false;
-        frame::szCurPatchFile = "UNTITLED";
+        frame::resetFrameState();
+        frame::resetPatchState();
     }
 
     // Start-up steps up to the loop, as the entry point runs them.
     bool startEditor() {
-        frame::hInstApp = GetModuleHandle(nullptr);
+        frame::frameState().hInstApp = GetModuleHandle(nullptr);
         frame::bindLibraries();
         WNDCLASS existing{};
-        if (!GetClassInfo(frame::hInstApp, "Zandor!", &existing)) {
+        if (!GetClassInfo(frame::frameState().hInstApp, "Zandor!", &existing)) {
             EXPECT_TRUE(frame::registerMainWindowClass());
         }
         startUpAboutBox.arm();
@@ -109,7 +92,8 @@ protected:
     }
 
     int runLoop() {
-        return frame::runMessageLoop(LoadAccelerators(frame::hInstApp, "Accelerators"));
+        return frame::runMessageLoop(
+            LoadAccelerators(frame::frameState().hInstApp, "Accelerators"));
     }
 
     // Runs once the loop takes Qt's posted events, after everything posted before it.

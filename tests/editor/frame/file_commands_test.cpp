@@ -3,6 +3,8 @@
 #include "editor_fixture.h"
 #include "files/patch_commands.h"
 #include "files/patch_file.h"
+#include "frame/frame_state.h"
+#include "frame/patch_state.h"
 #include "gs/patch_engine.h"
 #include "platform/dialogs.h"
 #include "platform/menus.h"
@@ -28,12 +30,14 @@ protected:
     void SetUp() override {
         EditorTest::SetUp();
         // Each test stands for one run of the program.
-        files::midiexNoteShown = false;
+        frame::patchState().midiexNoteShown = false;
         ASSERT_TRUE(startEditor());
         boxes.clear();
     }
 
-    static void command(WORD number) { SendMessage(frame::hwndMain, WM_COMMAND, number, 0); }
+    static void command(WORD number) {
+        SendMessage(frame::frameState().hwndMain, WM_COMMAND, number, 0);
+    }
 
     // The next file dialog chooses `path`; those after it are cancelled.
     void chooseOnce(const std::string& path) {
@@ -51,26 +55,26 @@ protected:
     }
 
     static std::uint8_t& value(int number, int block) {
-        return gs::lookupParam(frame::patchStore, number, block).current[0];
+        return gs::lookupParam(frame::patchState().patchStore, number, block).current[0];
     }
 
     // An edit as a page makes it: a value and the flag.
     static void edit(int number, int block, std::uint8_t to) {
         value(number, block) = to;
-        frame::patchDirty = true;
+        frame::patchState().patchDirty = true;
     }
 
-    static Bytes patchBytes() { return files::patchFileBytes(frame::patchStore); }
+    static Bytes patchBytes() { return files::patchFileBytes(frame::patchState().patchStore); }
 
     static std::string title() {
         char caption[256] = {};
-        GetWindowText(frame::hwndMain, caption, sizeof caption);
+        GetWindowText(frame::frameState().hwndMain, caption, sizeof caption);
         return caption;
     }
 
     static bool saveGrayed() {
-        SendMessage(frame::hwndMain, WM_INITMENU, 0, 0);
-        return (GetMenuState(frame::hMenuMain, 1227, MF_BYCOMMAND) & MF_GRAYED) != 0;
+        SendMessage(frame::frameState().hwndMain, WM_INITMENU, 0, 0);
+        return (GetMenuState(frame::frameState().hMenuMain, 1227, MF_BYCOMMAND) & MF_GRAYED) != 0;
     }
 
     void writeFile(const std::string& name, const Bytes& bytes) const {
@@ -119,7 +123,7 @@ TEST_F(FileCommandsTest, RefusedFilesLeaveThePatchTheFileNameAndTheTitleAlone) {
         command(1226);
         EXPECT_EQ(boxTexts(), (std::vector<std::string>{kNotPatchFile})) << name;
         EXPECT_EQ(patchBytes(), before) << name;
-        EXPECT_EQ(frame::szCurPatchFile, "UNTITLED") << name;
+        EXPECT_EQ(frame::patchState().szCurPatchFile, "UNTITLED") << name;
         EXPECT_EQ(title(), titleBefore) << name;
     }
 }
@@ -131,9 +135,9 @@ TEST_F(FileCommandsTest, AFileOfTheValuesAloneIsRead) {
     EXPECT_TRUE(boxes.empty());
     const Bytes read = patchBytes();
     EXPECT_EQ(Bytes(read.begin() + 11, read.end()), Bytes(1993, 0));
-    EXPECT_EQ(frame::szCurPatchFile, folder.file("zeros.SCD"));
+    EXPECT_EQ(frame::patchState().szCurPatchFile, folder.file("zeros.SCD"));
     EXPECT_EQ(title(), "Zandor!\u00A0- zeros.SCD");
-    EXPECT_FALSE(frame::patchDirty);
+    EXPECT_FALSE(frame::patchState().patchDirty);
 }
 
 TEST_F(FileCommandsTest, SavedPatchReopensWithTheSameValuesEverywhere) {
@@ -151,10 +155,11 @@ TEST_F(FileCommandsTest, SavedPatchReopensWithTheSameValuesEverywhere) {
     EXPECT_EQ(fileDialogs[0].defaultExtension, "SCD");
     EXPECT_EQ(fileDialogs[0].flags, 0x00010806u);
     EXPECT_EQ(readFile("song.SCD"), saved);
-    EXPECT_EQ(frame::szCurPatchFile, folder.file("song.SCD"));
+    EXPECT_EQ(frame::patchState().szCurPatchFile, folder.file("song.SCD"));
     EXPECT_EQ(title(), "Zandor!\u00A0- song.SCD");
-    EXPECT_FALSE(frame::patchDirty);
-    EXPECT_EQ(frame::fileDirectories.szDirSCD, folder.path()) << "the next dialog starts here";
+    EXPECT_FALSE(frame::patchState().patchDirty);
+    EXPECT_EQ(frame::frameState().fileDirectories.szDirSCD, folder.path())
+        << "the next dialog starts here";
 
     command(1225);
     EXPECT_NE(patchBytes(), saved);
@@ -203,7 +208,7 @@ TEST_F(FileCommandsTest, SaveOnAFullDiskReportsAndKeepsThePreviousFile) {
 
     EXPECT_EQ(boxTexts(), (std::vector<std::string>{kCannotSave}));
     EXPECT_EQ(readFile("kept.SCD"), previous);
-    EXPECT_TRUE(frame::patchDirty);
+    EXPECT_TRUE(frame::patchState().patchDirty);
     EXPECT_EQ(title(), "Zandor!\u00A0- kept.SCD");
     EXPECT_EQ(fs::directory_iterator(folder.path()) == fs::directory_iterator(), false);
     for (const auto& entry : fs::directory_iterator(folder.path())) {
@@ -227,8 +232,8 @@ TEST_F(FileCommandsTest, SaveToAReadOnlyFileReportsAndKeepsTheTitle) {
                                                         "replace it?",
                                                     kCannotSave}));
     EXPECT_EQ(title(), "Zandor!\u00A0- first.SCD");
-    EXPECT_EQ(frame::szCurPatchFile, folder.file("first.SCD"));
-    EXPECT_TRUE(frame::patchDirty);
+    EXPECT_EQ(frame::patchState().szCurPatchFile, folder.file("first.SCD"));
+    EXPECT_TRUE(frame::patchState().patchDirty);
 }
 
 TEST_F(FileCommandsTest, SaveOverSomethingThatIsNoFileReportsAndKeepsTheTitle) {
@@ -242,8 +247,8 @@ TEST_F(FileCommandsTest, SaveOverSomethingThatIsNoFileReportsAndKeepsTheTitle) {
     EXPECT_EQ(boxes[1].text, kCannotSave);
     EXPECT_TRUE(fs::is_directory(folder.file("taken.SCD")));
     EXPECT_EQ(title(), "Zandor!\u00A0- first.SCD");
-    EXPECT_EQ(frame::szCurPatchFile, folder.file("first.SCD"));
-    EXPECT_TRUE(frame::patchDirty);
+    EXPECT_EQ(frame::patchState().szCurPatchFile, folder.file("first.SCD"));
+    EXPECT_TRUE(frame::patchState().patchDirty);
 }
 
 TEST_F(FileCommandsTest, SaveAfterARefusedOpenKeepsNamingTheCurrentFile) {
@@ -263,8 +268,8 @@ TEST_F(FileCommandsTest, YesWhoseSaveAsIsCancelledStopsNewAndExit) {
     command(1225);
     EXPECT_EQ(value(gs::kParamFineTune, 4), 0x21) << "New kept the changes";
     command(1229);
-    EXPECT_TRUE(IsWindow(frame::hwndMain)) << "Exit stopped";
-    EXPECT_TRUE(frame::patchDirty);
+    EXPECT_TRUE(IsWindow(frame::frameState().hwndMain)) << "Exit stopped";
+    EXPECT_TRUE(frame::patchState().patchDirty);
     EXPECT_EQ(boxTexts(), (std::vector<std::string>{kQuestion, kQuestion}));
     ASSERT_EQ(fileDialogs.size(), 2u) << "each Yes opened Save As";
     EXPECT_TRUE(fileDialogs[1].save);
@@ -273,10 +278,10 @@ TEST_F(FileCommandsTest, YesWhoseSaveAsIsCancelledStopsNewAndExit) {
 TEST_F(FileCommandsTest, CancelAtTheCloseBoxKeepsTheProgramRunning) {
     edit(gs::kParamFineTune, 4, 0x21);
     answerQuestion(IDCANCEL);
-    SendMessage(frame::hwndMain, WM_SYSCOMMAND, SC_CLOSE, 0);
+    SendMessage(frame::frameState().hwndMain, WM_SYSCOMMAND, SC_CLOSE, 0);
     EXPECT_EQ(boxTexts(), (std::vector<std::string>{kQuestion}));
-    EXPECT_TRUE(IsWindow(frame::hwndMain));
-    EXPECT_TRUE(frame::patchDirty);
+    EXPECT_TRUE(IsWindow(frame::frameState().hwndMain));
+    EXPECT_TRUE(frame::patchState().patchDirty);
 }
 
 TEST_F(FileCommandsTest, YesThatSavesGoesOnWithNew) {
@@ -288,7 +293,7 @@ TEST_F(FileCommandsTest, YesThatSavesGoesOnWithNew) {
     EXPECT_EQ(readFile("before-new.SCD"), changed);
     EXPECT_NE(value(gs::kParamFineTune, 4), 0x21);
     EXPECT_EQ(title(), "Zandor!\u00A0- UNTITLED");
-    EXPECT_FALSE(frame::patchDirty);
+    EXPECT_FALSE(frame::patchState().patchDirty);
 }
 
 TEST_F(FileCommandsTest, OpenAfterNoShowsTheFileUnmodified) {
@@ -326,8 +331,8 @@ TEST_F(FileCommandsTest, PathOverEightyCharactersCountsAsNoChoice) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].text.find("longer than 80 characters"), std::string::npos);
     EXPECT_FALSE(fs::exists(deep + "/long.SCD"));
-    EXPECT_EQ(frame::szCurPatchFile, "UNTITLED");
-    EXPECT_TRUE(frame::patchDirty);
+    EXPECT_EQ(frame::patchState().szCurPatchFile, "UNTITLED");
+    EXPECT_TRUE(frame::patchState().patchDirty);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The Help dialog: centred, the open page disabled while it is up, and its texts.
 #include "editor_fixture.h"
+#include "frame/frame_state.h"
 #include "frame/help_dialog.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
@@ -10,10 +11,10 @@ const DialogTemplate kPage = {"Page", 0,      0,       100,     40,      WS_POPU
                               8,      "Helv", nullptr, nullptr, nullptr, 0};
 
 TEST_F(EditorTest, HelpIsCentredAndDisablesTheOpenPageUntilOk) {
-    frame::hInstApp = GetModuleHandle(nullptr);
+    frame::frameState().hInstApp = GetModuleHandle(nullptr);
     SetScreenSizeForTesting(1024, 768);
-    frame::hwndPage = CreateDialogIndirectParam(nullptr, &kPage, nullptr, nullptr, 0);
-    HWND help = CreateDialog(frame::hInstApp, "Help", nullptr, frame::FPHELP);
+    frame::frameState().hwndPage = CreateDialogIndirectParam(nullptr, &kPage, nullptr, nullptr, 0);
+    HWND help = CreateDialog(frame::frameState().hInstApp, "Help", nullptr, frame::FPHELP);
     ASSERT_NE(help, nullptr);
     char caption[64] = {};
     GetWindowText(help, caption, sizeof caption);
@@ -23,12 +24,12 @@ TEST_F(EditorTest, HelpIsCentredAndDisablesTheOpenPageUntilOk) {
     // Centred with the size it had before it was shown; showing adds the window frame.
     EXPECT_NEAR(rect.left, (1024 - (rect.right - rect.left)) / 2, 4);
     EXPECT_NEAR(rect.top, (768 - (rect.bottom - rect.top)) / 2, 4);
-    EXPECT_FALSE(IsWindowEnabled(frame::hwndPage));
+    EXPECT_FALSE(IsWindowEnabled(frame::frameState().hwndPage));
     SendMessage(help, WM_COMMAND, IDCANCEL, 0);
-    EXPECT_TRUE(IsWindowEnabled(frame::hwndPage));
+    EXPECT_TRUE(IsWindowEnabled(frame::frameState().hwndPage));
     SetScreenSizeForTesting(0, 0);
     DestroyWindow(help);
-    DestroyWindow(frame::hwndPage);
+    DestroyWindow(frame::frameState().hwndPage);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // of a megabyte, a section twice, the section missing. The program starts, holds no value
 // longer than its width, and writes its keys back without losing anything else in the file.
 #include "editor_fixture.h"
-#include "frame/frame_values.h"
+#include "frame/frame_state.h"
 
 #include <filesystem>
 
@@ -84,20 +84,21 @@ TEST_P(HostileIniTest, StartUpReadsWhatItCanAndKeepsTheRest) {
     windowsFolder.write(c.file, c.text);
     ASSERT_TRUE(startEditor());
 
-    for (const std::string* value :
-         {&frame::fileDirectories.szDirSCD, &frame::fileDirectories.szDirMPS,
-          &frame::fileDirectories.szDirMID}) {
+    for (const std::string* value : {&frame::frameState().fileDirectories.szDirSCD,
+                                     &frame::frameState().fileDirectories.szDirMPS,
+                                     &frame::frameState().fileDirectories.szDirMID}) {
         EXPECT_LE(value->size(), 80u);
     }
-    for (const std::string* value : {&frame::szPortInThru, &frame::szPortOutSysEx,
-                                     &frame::szPortOutThru, &frame::szMidiLibConfig}) {
+    for (const std::string* value :
+         {&frame::frameState().szPortInThru, &frame::frameState().szPortOutSysEx,
+          &frame::frameState().szPortOutThru, &frame::frameState().szMidiLibConfig}) {
         EXPECT_LE(value->size(), 79u);
     }
     if (!c.dirMps.empty()) {
-        EXPECT_EQ(frame::fileDirectories.szDirMPS, c.dirMps);
+        EXPECT_EQ(frame::frameState().fileDirectories.szDirMPS, c.dirMps);
     }
     if (!c.dirMid.empty()) {
-        EXPECT_EQ(frame::fileDirectories.szDirMID, c.dirMid);
+        EXPECT_EQ(frame::frameState().fileDirectories.szDirMID, c.dirMid);
     }
     const std::string after = windowsFolder.read(c.file);
     for (const std::string& kept : c.kept) {

@@ -1,8 +1,11 @@
 // Keys in the real main loop: the page keys and accelerators reach the main window before
 // the open page sees them.
 #include "editor_fixture.h"
+#include "frame/frame_state.h"
+#include "frame/patch_state.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "player/player_state.h"
 
 #include <QLineEdit>
 
@@ -26,17 +29,18 @@ const DialogTemplate kPage = {"Page",
 
 void exitLater() {
     QMetaObject::invokeMethod(
-        qApp, [] { PostMessage(frame::hwndMain, WM_COMMAND, 1229, 0); }, Qt::QueuedConnection);
+        qApp, [] { PostMessage(frame::frameState().hwndMain, WM_COMMAND, 1229, 0); },
+        Qt::QueuedConnection);
 }
 
 TEST_F(EditorTest, PageKeysAndAcceleratorsWorkFromAnEditFieldOfThePage) {
     ASSERT_TRUE(startEditor());
     boxes.clear();
-    frame::hwndPage =
-        CreateDialogIndirectParam(frame::hInstApp, &kPage, frame::hwndMain, nullptr, 0);
-    ASSERT_NE(frame::hwndPage, nullptr);
-    auto* field = static_cast<QLineEdit*>(widgetOf(GetDlgItem(frame::hwndPage, 100)));
-    widgetOf(frame::hwndPage)->activateWindow();
+    frame::frameState().hwndPage = CreateDialogIndirectParam(
+        frame::frameState().hInstApp, &kPage, frame::frameState().hwndMain, nullptr, 0);
+    ASSERT_NE(frame::frameState().hwndPage, nullptr);
+    auto* field = static_cast<QLineEdit*>(widgetOf(GetDlgItem(frame::frameState().hwndPage, 100)));
+    widgetOf(frame::frameState().hwndPage)->activateWindow();
     field->setFocus();
     std::vector<std::string> fieldAtDialog;
     chooseFile = [&](const FileDialogRecord&) -> std::optional<std::string> {
@@ -58,25 +62,25 @@ TEST_F(EditorTest, PageKeysAndAcceleratorsWorkFromAnEditFieldOfThePage) {
     ASSERT_EQ(fileDialogs.size(), 1u);
     EXPECT_FALSE(fileDialogs[0].save);
     EXPECT_EQ(fieldAtDialog, (std::vector<std::string>{"3"}));
-    EXPECT_EQ(frame::curPageCmd, 2249);
-    EXPECT_NE(frame::hwndPage, nullptr);
+    EXPECT_EQ(frame::frameState().curPageCmd, 2249);
+    EXPECT_NE(frame::frameState().hwndPage, nullptr);
 }
 
 TEST_F(EditorTest, CtrlAboutShowsOnlyTheThankYouBox) {
     ASSERT_TRUE(startEditor());
     boxes.clear();
     // Control is held in the open page (with a key that has no command) while About arrives.
-    frame::hwndPage =
-        CreateDialogIndirectParam(frame::hInstApp, &kPage, frame::hwndMain, nullptr, 0);
-    QWidget* field = widgetOf(GetDlgItem(frame::hwndPage, 100));
-    widgetOf(frame::hwndPage)->activateWindow();
+    frame::frameState().hwndPage = CreateDialogIndirectParam(
+        frame::frameState().hInstApp, &kPage, frame::frameState().hwndMain, nullptr, 0);
+    QWidget* field = widgetOf(GetDlgItem(frame::frameState().hwndPage, 100));
+    widgetOf(frame::frameState().hwndPage)->activateWindow();
     field->setFocus();
     QCoreApplication::postEvent(
         field, new QKeyEvent(QEvent::KeyPress, Qt::Key_B, Qt::ControlModifier, "\x02"));
     // About is posted once the key has been taken from the queue.
     later([] {
         later([] {
-            PostMessage(frame::hwndMain, WM_COMMAND, 1826, 0);
+            PostMessage(frame::frameState().hwndMain, WM_COMMAND, 1826, 0);
             exitLater();
         });
     });
@@ -85,29 +89,32 @@ TEST_F(EditorTest, CtrlAboutShowsOnlyTheThankYouBox) {
     EXPECT_EQ(boxes[0].caption, "Zandor!");
     EXPECT_EQ(boxes[0].type, MB_ICONEXCLAMATION | MB_OK | MB_TASKMODAL);
     EXPECT_NE(boxes[0].text.find("Thank you"), std::string::npos);
-    DestroyWindow(frame::hwndPage);
+    DestroyWindow(frame::frameState().hwndPage);
 }
 
 TEST_F(EditorTest, EntryPointRunsTheProgramUntilExit) {
-    frame::hInstApp = GetModuleHandle(nullptr);
+    frame::frameState().hInstApp = GetModuleHandle(nullptr);
     WNDCLASS existing{};
-    const bool registered = GetClassInfo(frame::hInstApp, "Zandor!", &existing) != FALSE;
+    const bool registered =
+        GetClassInfo(frame::frameState().hInstApp, "Zandor!", &existing) != FALSE;
     // Once the main window is up, Exit.
     std::function<void()> exitWhenShown;
     exitWhenShown = [&exitWhenShown] {
-        if (frame::hwndMain != nullptr && IsWindowVisible(frame::hwndMain)) {
-            PostMessage(frame::hwndMain, WM_COMMAND, 1229, 0);
+        if (frame::frameState().hwndMain != nullptr &&
+            IsWindowVisible(frame::frameState().hwndMain)) {
+            PostMessage(frame::frameState().hwndMain, WM_COMMAND, 1229, 0);
         } else {
             later(exitWhenShown);
         }
     };
     later(exitWhenShown);
     startUpAboutBox.arm();
-    EXPECT_EQ(
-        frame::WinMain(frame::hInstApp, registered ? frame::hInstApp : nullptr, "", SW_SHOWNORMAL),
-        0);
-    EXPECT_EQ(frame::hResLib, nullptr) << "the resource library was freed";
-    EXPECT_TRUE(frame::fanfareMemory.empty());
+    EXPECT_EQ(frame::WinMain(frame::frameState().hInstApp,
+                             registered ? frame::frameState().hInstApp : nullptr, "",
+                             SW_SHOWNORMAL),
+              0);
+    EXPECT_EQ(frame::frameState().hResLib, nullptr) << "the resource library was freed";
+    EXPECT_TRUE(player::playerState().fanfareMemory.empty());
 }
 
 } // namespace
@@ -117,13 +124,13 @@ namespace {
 TEST_F(EditorTest, CtrlSDoesNothingWhileSaveIsGrayed) {
     ASSERT_TRUE(startEditor());
     boxes.clear();
-    QWidget* button = widgetOf(GetDlgItem(frame::hwndMain, 3225));
-    widgetOf(frame::hwndMain)->activateWindow();
+    QWidget* button = widgetOf(GetDlgItem(frame::frameState().hwndMain, 3225));
+    widgetOf(frame::frameState().hwndMain)->activateWindow();
     button->setFocus();
     press(button, Qt::Key_S, Qt::ControlModifier, "\x13");
     later([button] {
         later([button] {
-            frame::patchDirty = true;
+            frame::patchState().patchDirty = true;
             press(button, Qt::Key_S, Qt::ControlModifier, "\x13");
             exitLater();
         });

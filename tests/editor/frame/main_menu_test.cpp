@@ -1,5 +1,6 @@
 // The menu bar and the accelerators as the main window holds them after start-up.
 #include "editor_fixture.h"
+#include "frame/frame_state.h"
 #include "platform/menus.h"
 
 namespace {
@@ -65,7 +66,7 @@ TEST_F(EditorTest, MenuBarIsTheTemplatesWithTheNeverEnabledItemsGrayed) {
         "&Help > &Index...\tF1 =1825",
         "&Help > &About... =1826",
     };
-    EXPECT_EQ(describe(frame::hMenuMain), expected);
+    EXPECT_EQ(describe(frame::frameState().hMenuMain), expected);
 }
 
 TEST_F(EditorTest, AcceleratorsKeepTheirStoredOrder) {

@@ -1,8 +1,10 @@
 // Multi-Part Load on the real start-up: a real .MPS file, the dialog "MPL" filled in as a
 // user would, and the Parts it lands on.
 #include "editor_fixture.h"
+#include "files/multi_part_dialog.h"
 #include "files/patch_file.h"
-#include "frame/multi_part_dialog.h"
+#include "frame/frame_state.h"
+#include "frame/patch_state.h"
 #include "gs/patch_engine.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -56,7 +58,7 @@ protected:
     }
 
     static std::uint8_t current(int number, int block) {
-        return gs::lookupParam(frame::patchStore, number, block).current[0];
+        return gs::lookupParam(frame::patchState().patchStore, number, block).current[0];
     }
 
     static std::string text(HWND dialog, int id) {
@@ -84,16 +86,16 @@ protected:
                 return;
             }
             dialogShown = true;
-            shownTitle = text(dialog, frame::kMplTitleId);
-            shownRange = text(dialog, frame::kMplRangeId);
-            SetDlgItemText(dialog, frame::kMplStartPartId, entry.startPart);
-            SetDlgItemText(dialog, frame::kMplChannelId, entry.channel);
+            shownTitle = text(dialog, files::kMplTitleId);
+            shownRange = text(dialog, files::kMplRangeId);
+            SetDlgItemText(dialog, files::kMplStartPartId, entry.startPart);
+            SetDlgItemText(dialog, files::kMplChannelId, entry.channel);
             if (!entry.mute) {
-                SendMessage(dialog, WM_COMMAND, frame::kMplMuteId, 0);
+                SendMessage(dialog, WM_COMMAND, files::kMplMuteId, 0);
             }
             SendMessage(dialog, WM_COMMAND, IDOK, 0);
         });
-        SendMessage(frame::hwndMain, WM_COMMAND, 2234, 0);
+        SendMessage(frame::frameState().hwndMain, WM_COMMAND, 2234, 0);
         *pending = false;
     }
 
@@ -105,7 +107,7 @@ protected:
 };
 
 TEST_F(MultiPartLoadTest, OpenDialogOffersMultiPartSoundsFromTheirDirectory) {
-    frame::fileDirectories.szDirMPS = folder.path();
+    frame::frameState().fileDirectories.szDirMPS = folder.path();
     load(makeSound(1), {"1", "1"});
     EXPECT_FALSE(mpsDialog.save);
     EXPECT_EQ(mpsDialog.filters,
@@ -160,25 +162,27 @@ TEST_F(MultiPartLoadTest, PlacementCases) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         boxes.clear();
-        frame::patchDirty = false;
-        const Bytes before = files::patchFileBytes(frame::patchStore);
+        frame::patchState().patchDirty = false;
+        const Bytes before = files::patchFileBytes(frame::patchState().patchStore);
         load(c.file, c.entry);
         EXPECT_EQ(dialogShown, c.dialogShown);
         if (c.message != nullptr) {
             EXPECT_EQ(boxTexts(), (std::vector<std::string>{c.message}));
-            EXPECT_EQ(files::patchFileBytes(frame::patchStore), before) << "patch untouched";
-            EXPECT_FALSE(frame::patchDirty);
+            EXPECT_EQ(files::patchFileBytes(frame::patchState().patchStore), before)
+                << "patch untouched";
+            EXPECT_FALSE(frame::patchState().patchDirty);
             continue;
         }
         EXPECT_TRUE(boxes.empty());
-        EXPECT_TRUE(frame::patchDirty);
+        EXPECT_TRUE(frame::patchState().patchDirty);
         for (std::size_t k = 0; k < c.targetBlocks.size(); ++k) {
             const int block = c.targetBlocks[k];
             EXPECT_EQ(current(gs::kParamToneNumber, block), k + 1) << "block " << block;
             EXPECT_EQ(current(gs::kFirstMatrixParam, block), 0x40 + k) << "block " << block;
             EXPECT_EQ(current(gs::kParamReceiveChannel, block), std::stoi(c.entry.channel) - 1);
         }
-        SendMessage(frame::hwndMain, WM_COMMAND, 1225, 0); // back to the defaults, unasked
+        SendMessage(frame::frameState().hwndMain, WM_COMMAND, 1225,
+                    0); // back to the defaults, unasked
     }
 }
 
@@ -214,11 +218,11 @@ TEST_F(MultiPartLoadTest, ShortFileLoadsWhatItHolds) {
 }
 
 TEST_F(MultiPartLoadTest, CancelAndAnEmptyEntryLeaveThePatchAlone) {
-    const Bytes before = files::patchFileBytes(frame::patchStore);
+    const Bytes before = files::patchFileBytes(frame::patchState().patchStore);
     load(makeSound(1), {"", "1"});
     EXPECT_EQ(boxTexts(), (std::vector<std::string>{"Starting Part not entered"}));
-    EXPECT_EQ(files::patchFileBytes(frame::patchStore), before);
-    EXPECT_FALSE(frame::patchDirty);
+    EXPECT_EQ(files::patchFileBytes(frame::patchState().patchStore), before);
+    EXPECT_FALSE(frame::patchState().patchDirty);
 }
 
 } // namespace

@@ -86,10 +86,10 @@ protected:
 TEST_F(NonFileOpensTest, AreRefusedAtOnceWithAMessage) {
     for (const Case& c : kCases) {
         boxes.clear();
-        frame::patchDirty = false;
+        frame::patchState().patchDirty = false;
         const std::string path = make(c.kind, c.command);
-        const Bytes before = files::patchFileBytes(frame::patchStore);
-        const std::string fileBefore = frame::szCurPatchFile;
+        const Bytes before = files::patchFileBytes(frame::patchState().patchStore);
+        const std::string fileBefore = frame::patchState().szCurPatchFile;
         chooseFile = [this, path](const FileDialogRecord&) -> std::optional<std::string> {
             std::string chosen = path; // the lambda ends with the next line
             chooseFile = nullptr;
@@ -97,15 +97,15 @@ TEST_F(NonFileOpensTest, AreRefusedAtOnceWithAMessage) {
         };
         const long memoryBefore = peakResidentKilobytes();
         PipeWatch watch(path);
-        SendMessage(frame::hwndMain, WM_COMMAND, c.command, 0);
+        SendMessage(frame::frameState().hwndMain, WM_COMMAND, c.command, 0);
         EXPECT_FALSE(c.kind == Kind::Pipe && watch.finish()) << c.what << ": the open blocked";
 
         EXPECT_EQ(boxTexts(), std::vector<std::string>{c.message}) << c.what;
         EXPECT_LT(peakResidentKilobytes() - memoryBefore, kMostMemoryAnOpenMayTakeKilobytes)
             << c.what;
-        EXPECT_EQ(files::patchFileBytes(frame::patchStore), before) << c.what;
-        EXPECT_EQ(frame::szCurPatchFile, fileBefore) << c.what;
-        EXPECT_FALSE(frame::patchDirty) << c.what;
+        EXPECT_EQ(files::patchFileBytes(frame::patchState().patchStore), before) << c.what;
+        EXPECT_EQ(frame::patchState().szCurPatchFile, fileBefore) << c.what;
+        EXPECT_FALSE(frame::patchState().patchDirty) << c.what;
     }
 }
 

@@ -1,6 +1,7 @@
 // Pictures of the resource library drawn into a dialog, and the toolbar button calls, on the real
 // library.
 #include "editor_fixture.h"
+#include "frame/frame_state.h"
 #include "frame/resource_picture.h"
 #include "frame/toolbar_buttons.h"
 #include "kzqmidi/toolbar.h"
@@ -13,11 +14,11 @@ const DialogTemplate kAbout = {"About", 0,      0,       300,     120,     WS_PO
                                8,       "Helv", nullptr, nullptr, nullptr, 0};
 
 TEST_F(EditorTest, PictureIsDrawnPixelForPixelAtItsPlace) {
-    frame::hResLib = LoadLibrary("KZQMIDI.DLL");
-    ASSERT_NE(frame::hResLib, nullptr);
+    frame::frameState().hResLib = LoadLibrary("KZQMIDI.DLL");
+    ASSERT_NE(frame::frameState().hResLib, nullptr);
     HWND dialog = CreateDialogIndirectParam(nullptr, &kAbout, nullptr, nullptr, 0);
     ASSERT_NE(dialog, nullptr);
-    HBITMAP expected = LoadBitmap(frame::hResLib, "SmallZanBMP");
+    HBITMAP expected = LoadBitmap(frame::frameState().hResLib, "SmallZanBMP");
     BITMAP size{};
     GetObject(expected, sizeof size, &size);
     HDC reference = CreateCompatibleDC(nullptr);
@@ -49,7 +50,7 @@ TEST_F(EditorTest, PictureIsDrawnPixelForPixelAtItsPlace) {
 TEST_F(EditorTest, ToolbarCallsSetTheButtonsOfTheirCommands) {
     ASSERT_TRUE(startEditor());
     const auto enabled = [](WPARAM command) {
-        return SendMessage(frame::hwndToolBar, TOOLBAR_ISENABLED, command, 0) != 0;
+        return SendMessage(frame::frameState().hwndToolBar, TOOLBAR_ISENABLED, command, 0) != 0;
     };
     EXPECT_FALSE(enabled(1277) || enabled(1278) || enabled(1279)) << "no MIDI output device";
     frame::setToolButtonEnabled(1279, true);
@@ -61,7 +62,7 @@ TEST_F(EditorTest, ToolbarCallsSetTheButtonsOfTheirCommands) {
     EXPECT_TRUE(enabled(1277) && enabled(1278));
     EXPECT_FALSE(enabled(1279));
     frame::setToolButtonChecked(1279, true);
-    EXPECT_NE(SendMessage(frame::hwndToolBar, TOOLBAR_ISCHECKED, 1279, 0), 0);
+    EXPECT_NE(SendMessage(frame::frameState().hwndToolBar, TOOLBAR_ISCHECKED, 1279, 0), 0);
 }
 
 } // namespace

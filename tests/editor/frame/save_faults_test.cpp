@@ -84,7 +84,9 @@ protected:
         boxes.clear();
     }
 
-    static void command(WORD number) { SendMessage(frame::hwndMain, WM_COMMAND, number, 0); }
+    static void command(WORD number) {
+        SendMessage(frame::frameState().hwndMain, WM_COMMAND, number, 0);
+    }
 
     void chooseOnce(const std::string& path) {
         chooseFile = [this, path](const FileDialogRecord&) -> std::optional<std::string> {
@@ -115,13 +117,14 @@ protected:
         gs::MemoryReader reader(stream);
         gs::PatchOpIo io;
         io.reader = &reader;
-        gs::patchOp(frame::patchStore, gs::PatchOp::ReadCurrent, gs::kAllParams, 0, io);
-        gs::lookupParam(frame::patchStore, gs::kParamGsReset, 0).current[0] = 0;
-        frame::patchDirty = true;
+        gs::patchOp(frame::patchState().patchStore, gs::PatchOp::ReadCurrent, gs::kAllParams, 0,
+                    io);
+        gs::lookupParam(frame::patchState().patchStore, gs::kParamGsReset, 0).current[0] = 0;
+        frame::patchState().patchDirty = true;
     }
 
-    static Bytes patchBytes() { return files::patchFileBytes(frame::patchStore); }
-    static Bytes midiexBytes() { return files::midiexBytes(frame::patchStore); }
+    static Bytes patchBytes() { return files::patchFileBytes(frame::patchState().patchStore); }
+    static Bytes midiexBytes() { return files::midiexBytes(frame::patchState().patchStore); }
 
     std::vector<std::string> boxTexts() const {
         std::vector<std::string> texts;
@@ -281,7 +284,7 @@ TEST_F(SaveFaultsTest, AFullDiskKeepsTheFilesThatWereThereWhole) {
         EXPECT_EQ(boxTexts(), c.messages) << c.what;
         EXPECT_EQ(readBytes(into + "/PATCH.SCD"), c.patchSaved ? patchBytes() : oldScd) << c.what;
         EXPECT_EQ(readBytes(into + "/PATCH.SYX"), oldSyx) << c.what;
-        EXPECT_EQ(frame::patchDirty, !c.patchSaved) << c.what;
+        EXPECT_EQ(frame::patchState().patchDirty, !c.patchSaved) << c.what;
         std::set<std::string> names = namesIn(into);
         std::erase_if(names, [](const std::string& name) { return name.starts_with("filler"); });
         EXPECT_EQ(names, (std::set<std::string>{"PATCH.SCD", "PATCH.SYX"})) << c.what;
@@ -323,8 +326,8 @@ TEST_F(SaveFaultsTest, AReadOnlyFolderKeepsItsFilesAndSaysSo) {
         EXPECT_EQ(texts.empty() ? "" : texts.back(), kCannotSave) << c.what;
         EXPECT_EQ(readBytes(into + "/PATCH.SCD"), oldScd) << c.what;
         EXPECT_EQ(readBytes(into + "/PATCH.SYX"), oldSyx) << c.what;
-        EXPECT_EQ(frame::szCurPatchFile, into + "/PATCH.SCD") << c.what;
-        EXPECT_TRUE(frame::patchDirty) << c.what;
+        EXPECT_EQ(frame::patchState().szCurPatchFile, into + "/PATCH.SCD") << c.what;
+        EXPECT_TRUE(frame::patchState().patchDirty) << c.what;
         EXPECT_EQ(namesIn(into), (std::set<std::string>{"PATCH.SCD", "PATCH.SYX"})) << c.what;
     }
 }

@@ -1,6 +1,6 @@
 // The Setup Directories dialog on real fields, real directories and a real KZQMIDI.INI.
 #include "../../platform/temp_folder.h"
-#include "frame/frame_values.h"
+#include "frame/frame_state.h"
 #include "frame/setup_directories.h"
 #include "platform/dialogs.h"
 #include "platform/profile.h"
@@ -27,25 +27,25 @@ std::string storedDirectory(const char* key) {
 class SetupDirectoriesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        frame::hInstApp = GetModuleHandle(nullptr);
-        frame::hResLib = LoadLibrary("KZQMIDI.DLL");
-        ASSERT_NE(frame::hResLib, nullptr);
-        frame::szProgramDir = folder.file("program");
-        std::filesystem::create_directory(frame::szProgramDir);
-        frame::fileDirectories = {folder.path(), folder.path(), folder.path()};
+        frame::frameState().hInstApp = GetModuleHandle(nullptr);
+        frame::frameState().hResLib = LoadLibrary("KZQMIDI.DLL");
+        ASSERT_NE(frame::frameState().hResLib, nullptr);
+        frame::frameState().szProgramDir = folder.file("program");
+        std::filesystem::create_directory(frame::frameState().szProgramDir);
+        frame::frameState().fileDirectories = {folder.path(), folder.path(), folder.path()};
         SetMessageBoxResponder([this](const MessageBoxRecord& record) {
             boxes.push_back(record.text);
             return IDOK;
         });
-        dialog =
-            CreateDialog(frame::hInstApp, "SetupDirectories", nullptr, frame::FPSETUPDIRECTORIES);
+        dialog = CreateDialog(frame::frameState().hInstApp, "SetupDirectories", nullptr,
+                              frame::FPSETUPDIRECTORIES);
         ASSERT_NE(dialog, nullptr);
     }
     void TearDown() override {
         SetMessageBoxResponder(nullptr);
         DestroyWindow(dialog);
-        FreeLibrary(frame::hResLib);
-        frame::hResLib = nullptr;
+        FreeLibrary(frame::frameState().hResLib);
+        frame::frameState().hResLib = nullptr;
     }
 
     TempFolder folder;
@@ -68,17 +68,17 @@ TEST_F(SetupDirectoriesTest, BadEntryIsReplacedWrittenAndShownAgain) {
     SetDlgItemText(dialog, 106, folder.file("patches/").c_str());
     SendMessage(dialog, WM_COMMAND, IDOK, 0);
     EXPECT_EQ(boxes, (std::vector<std::string>{"One or more invalid directories--try again"}));
-    EXPECT_EQ(fieldText(dialog, 105), frame::szProgramDir);
+    EXPECT_EQ(fieldText(dialog, 105), frame::frameState().szProgramDir);
     EXPECT_EQ(fieldText(dialog, 106), folder.file("patches")) << "created, separator removed";
     EXPECT_TRUE(std::filesystem::is_directory(folder.file("patches")));
-    EXPECT_EQ(storedDirectory("DirMID"), frame::szProgramDir);
+    EXPECT_EQ(storedDirectory("DirMID"), frame::frameState().szProgramDir);
     EXPECT_EQ(storedDirectory("DirSCD"), folder.file("patches"));
 
     // Cancel keeps the replacement in memory and in the file.
     boxes.clear();
     SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
     EXPECT_TRUE(boxes.empty());
-    EXPECT_EQ(frame::fileDirectories.szDirMID, frame::szProgramDir);
+    EXPECT_EQ(frame::frameState().fileDirectories.szDirMID, frame::frameState().szProgramDir);
 }
 
 TEST_F(SetupDirectoriesTest, EntryLongerThanEightyCharactersIsRefusedWhole) {
@@ -88,7 +88,7 @@ TEST_F(SetupDirectoriesTest, EntryLongerThanEightyCharactersIsRefusedWhole) {
     SendMessage(dialog, WM_COMMAND, IDOK, 0);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find("longer than 80 characters"), std::string::npos);
-    EXPECT_EQ(frame::fileDirectories.szDirMPS, folder.path());
+    EXPECT_EQ(frame::frameState().fileDirectories.szDirMPS, folder.path());
     EXPECT_EQ(storedDirectory("DirMPS"), "(missing)") << "nothing was written";
     EXPECT_FALSE(std::filesystem::exists(longPath.substr(0, 80)));
 }
@@ -97,7 +97,7 @@ TEST_F(SetupDirectoriesTest, GoodEntriesAreWrittenWithoutAMessage) {
     SetDlgItemText(dialog, 105, folder.file("songs").c_str());
     SendMessage(dialog, WM_COMMAND, IDOK, 0);
     EXPECT_TRUE(boxes.empty());
-    EXPECT_EQ(frame::fileDirectories.szDirMID, folder.file("songs"));
+    EXPECT_EQ(frame::frameState().fileDirectories.szDirMID, folder.file("songs"));
     EXPECT_EQ(storedDirectory("DirMID"), folder.file("songs"));
     EXPECT_EQ(storedDirectory("DirMPS"), folder.path());
 }

@@ -3,7 +3,7 @@
 // that records what is dispatched to it.
 #pragma once
 
-#include "frame/frame_values.h"
+#include "frame/frame_state.h"
 #include "library_host.h"
 #include "midi/midi_state.h"
 #include "midi/midilib_entries.h"
@@ -29,17 +29,17 @@ protected:
         ASSERT_TRUE(midi::bindMidiLib());
         std::filesystem::remove(capturePath());
         setenv("ZANDOR_MIDI_CAPTURE", capturePath().c_str(), 1);
-        frame::hwndMain = mainWindow.handle();
-        midiEnabled = 1;
-        playing = false;
-        outPortCount = 0;
+        frame::frameState().hwndMain = mainWindow.handle();
+        midi::midiState().midiEnabled = 1;
+        midi::midiState().playing = false;
+        midi::midiState().outPortCount = 0;
     }
     void TearDown() override {
         MidiLib_Ordinal34();
-        frame::hwndMain = nullptr;
-        midiEnabled = 0;
-        playing = false;
-        outPortCount = 0;
+        frame::frameState().hwndMain = nullptr;
+        midi::midiState().midiEnabled = 0;
+        midi::midiState().playing = false;
+        midi::midiState().outPortCount = 0;
         std::filesystem::remove(capturePath());
         ProgramFixture::TearDown();
     }
@@ -47,8 +47,8 @@ protected:
     // Configures the outputs as the port-list rebuild would learn them.
     void configure(const std::vector<std::string>& outputs) {
         ASSERT_TRUE(midilib::test::configureLibrary(capturePath(), outputs));
-        outPortCount = static_cast<WORD>(outputs.size());
-        midiEnabled = outPortCount;
+        midi::midiState().outPortCount = static_cast<WORD>(outputs.size());
+        midi::midiState().midiEnabled = midi::midiState().outPortCount;
     }
 
     midilib::test::RecordingWindow mainWindow;

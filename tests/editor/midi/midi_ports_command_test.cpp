@@ -1,10 +1,13 @@
 // "MIDI Ports" through its three dialogs, worked through their controls while their modal
 // loops run, on the real start-up with MIDILib.DLL and the JACK test server.
+#include "frame/frame_state.h"
 #include "jack_peer.h"
 #include "midi/midi_ports_command.h"
+#include "midi/midi_state.h"
 #include "midi/midi_thru.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "player/player_state.h"
 #include "setup_fixture.h"
 
 #include <algorithm>
@@ -49,8 +52,9 @@ std::string fileText(const std::string& path) {
 class MidiPortsCommand : public MidiSetupTest {
 protected:
     std::vector<std::string> runMidiPorts(std::vector<DialogStep> steps) {
-        return withDialogs(std::move(steps),
-                           [] { midiPortsMenuCommand(frame::hwndMain, WM_COMMAND, 1727, 0, 0); });
+        return withDialogs(std::move(steps), [] {
+            midiPortsMenuCommand(frame::frameState().hwndMain, WM_COMMAND, 1727, 0, 0);
+        });
     }
 
     static DialogStep ok(const char* caption) {
@@ -80,20 +84,20 @@ TEST_F(MidiPortsCommand, ToTheEndWithAnInputAndAnOutputTurnsThruOnWhateverItWas)
         restart();
         chooseLibraryPorts({kCapturePort}, keyboard.outputName());
         startWithMidi(1, 1);
-        ASSERT_TRUE(thruAvailable);
+        ASSERT_TRUE(midi::midiState().thruAvailable);
         if (thruBefore) {
             toggleThru();
-            ASSERT_TRUE(thruOn);
+            ASSERT_TRUE(midi::midiState().thruOn);
         }
         const auto shown = runMidiPorts({ok(kOverview), ok(kConfigure), ok(kRoute)});
         EXPECT_EQ(shown, (std::vector<std::string>{kOverview, kConfigure, kRoute}));
-        EXPECT_TRUE(thruOn);
+        EXPECT_TRUE(midi::midiState().thruOn);
         EXPECT_TRUE(toolButtonChecked(1279));
         EXPECT_TRUE(toolButtonEnabled(1279));
-        EXPECT_TRUE(midiSetupDone);
+        EXPECT_TRUE(midi::midiState().midiSetupDone);
         EXPECT_TRUE(boxes.empty()) << boxes.front().text;
         refreshThruState();
-        EXPECT_TRUE(thruOn) << "the library has it on";
+        EXPECT_TRUE(midi::midiState().thruOn) << "the library has it on";
 
         keyboard.send({0x90, 0x3C, 0x64});
         EXPECT_TRUE(waitForCapture("90 3C 64")) << "the keyboard plays through to the output";
@@ -105,20 +109,21 @@ TEST_F(MidiPortsCommand, CancelOnTheOverviewShowsNothingElseAndChangesNothing) {
     startWithMidi(1, 1);
     const std::string programFile = fileText(windowsFolder.file("KZQMIDI.INI"));
     const std::string libraryFile = fileText(windowsFolder.file("WinJammr.INI"));
-    ASSERT_NE(frame::hwndPage, nullptr);
+    ASSERT_NE(frame::frameState().hwndPage, nullptr);
     bool pageEnabledDuring = true;
     bool setupDoneDuring = true;
     const auto shown = runMidiPorts({{kOverview, [&](HWND dialog) {
-                                          pageEnabledDuring = IsWindowEnabled(frame::hwndPage);
-                                          setupDoneDuring = midiSetupDone;
+                                          pageEnabledDuring =
+                                              IsWindowEnabled(frame::frameState().hwndPage);
+                                          setupDoneDuring = midi::midiState().midiSetupDone;
                                           pressButton(dialog, IDCANCEL);
                                       }}});
     EXPECT_EQ(shown, std::vector<std::string>{kOverview});
     EXPECT_FALSE(pageEnabledDuring);
     EXPECT_FALSE(setupDoneDuring) << "no activation check under the dialog";
-    EXPECT_TRUE(IsWindowEnabled(frame::hwndPage));
-    EXPECT_TRUE(midiSetupDone);
-    EXPECT_FALSE(thruOn);
+    EXPECT_TRUE(IsWindowEnabled(frame::frameState().hwndPage));
+    EXPECT_TRUE(midi::midiState().midiSetupDone);
+    EXPECT_FALSE(midi::midiState().thruOn);
     EXPECT_EQ(fileText(windowsFolder.file("KZQMIDI.INI")), programFile);
     EXPECT_EQ(fileText(windowsFolder.file("WinJammr.INI")), libraryFile);
     EXPECT_TRUE(boxes.empty());
@@ -132,7 +137,7 @@ TEST_F(MidiPortsCommand, RouteMidiDataShowsTheListAndItsChoiceIsKeptOnlyOnOk) {
         chooseLibraryPorts({module.inputName(), kCapturePort});
         storePortNames("", kCapturePort, kCapturePort);
         startWithMidi(1, 1);
-        ASSERT_EQ(sysexPortIndex, 1);
+        ASSERT_EQ(midi::midiState().sysexPortIndex, 1);
         std::vector<std::string> thruList;
         std::vector<std::string> sysexList;
         std::string inputShown;
@@ -156,7 +161,7 @@ TEST_F(MidiPortsCommand, RouteMidiDataShowsTheListAndItsChoiceIsKeptOnlyOnOk) {
         EXPECT_EQ(sysexList, ports);
         EXPECT_EQ(inputShown, "None Available");
         EXPECT_EQ(thruSelected, 1);
-        EXPECT_EQ(sysexPortIndex, accept ? 0 : 1);
+        EXPECT_EQ(midi::midiState().sysexPortIndex, accept ? 0 : 1);
         EXPECT_EQ(programProfile("OutSysEx"), accept ? module.inputName() : kCapturePort);
         EXPECT_EQ(programProfile("OutThru"), kCapturePort);
 
@@ -188,15 +193,16 @@ TEST_F(MidiPortsCommand, NoOutputChosenShows1044AndSkipsTheRouting) {
                                                      }}});
     EXPECT_EQ(shown, (std::vector<std::string>{kOverview, kConfigure}));
     EXPECT_EQ(boxTexts(), std::vector<std::string>{"No MIDI output ports selected--MIDI disabled"});
-    EXPECT_EQ(midiEnabled, 0);
-    EXPECT_EQ(outPortCount, 0);
-    EXPECT_FALSE(thruAvailable);
+    EXPECT_EQ(midi::midiState().midiEnabled, 0);
+    EXPECT_EQ(midi::midiState().outPortCount, 0);
+    EXPECT_FALSE(midi::midiState().thruAvailable);
     EXPECT_FALSE(toolButtonEnabled(1277));
     EXPECT_FALSE(toolButtonEnabled(1278));
     EXPECT_FALSE(toolButtonEnabled(1279));
-    EXPECT_TRUE(midiSetupDone);
-    EXPECT_EQ(libraryProfile("Config"), frame::szMidiLibConfig) << "the empty choice is stored";
-    EXPECT_EQ(GetMenuState(frame::hMenuMain, 1727, MF_BYCOMMAND) & MF_GRAYED, 0)
+    EXPECT_TRUE(midi::midiState().midiSetupDone);
+    EXPECT_EQ(libraryProfile("Config"), frame::frameState().szMidiLibConfig)
+        << "the empty choice is stored";
+    EXPECT_EQ(GetMenuState(frame::frameState().hMenuMain, 1727, MF_BYCOMMAND) & MF_GRAYED, 0)
         << "a later MIDI Ports can bring MIDI back";
 }
 
@@ -207,13 +213,13 @@ TEST_F(MidiPortsCommand, WhileASongPlaysTheSongStopsFirstAndStaysStoppedFromItsB
     ASSERT_TRUE(player::playSong());
     std::this_thread::sleep_for(700ms);
     const auto shown = withDialogs({cancel(kOverview)}, [this] {
-        midiPortsMenuCommand(frame::hwndMain, WM_COMMAND, 1727, 0, 0);
-        EXPECT_EQ(player::afterStop, &midiPortsContinuation);
+        midiPortsMenuCommand(frame::frameState().hwndMain, WM_COMMAND, 1727, 0, 0);
+        EXPECT_EQ(player::playerState().afterStop, &midiPortsContinuation);
         EXPECT_TRUE(deliverStop());
     });
     EXPECT_EQ(shown, std::vector<std::string>{kOverview}) << "after the stop";
-    EXPECT_FALSE(playing);
-    EXPECT_EQ(player::resumePosition, 0u);
+    EXPECT_FALSE(midi::midiState().playing);
+    EXPECT_EQ(player::playerState().resumePosition, 0u);
     EXPECT_TRUE(boxes.empty()) << boxes.front().text;
 }
 

@@ -1,7 +1,9 @@
 // Opening and closing the ports, the error box and the sustain release, against MIDILib.DLL
 // on a real JACK server.
+#include "frame/frame_state.h"
 #include "jack_peer.h"
 #include "midi/midi_ports.h"
+#include "midi/midi_state.h"
 #include "midi_fixture.h"
 #include "platform/message_box.h"
 
@@ -41,7 +43,7 @@ TEST_F(MidiPorts, SustainReleaseSelectsEachPortAndClearsThePedalOnAllSixteenChan
 TEST_F(MidiPorts, SustainReleaseStopsAtTheFirstRefusalAndShowsItOnce) {
     JackPeer only(uniqueName("only"));
     configure({only.inputName()});
-    outPortCount = 2; // one more than the library has
+    midi::midiState().outPortCount = 2; // one more than the library has
     ASSERT_TRUE(openMidiPorts());
     EXPECT_FALSE(releaseSustainAllPorts());
     closeMidiPorts();
@@ -74,9 +76,9 @@ TEST_F(MidiPorts, NoPendingErrorShowsNoBox) {
 TEST_F(MidiPorts, WhileASongPlaysOpenAndCloseLeaveTheLibraryAlone) {
     JackPeer module(uniqueName("module"));
     configure({module.inputName()});
-    ASSERT_TRUE(MidiLib_Ordinal40(frame::hwndMain));
+    ASSERT_TRUE(MidiLib_Ordinal40(frame::frameState().hwndMain));
     EXPECT_FALSE(MidiLib_Ordinal22(99, 0)); // a pending error, which an open would clear
-    playing = true;
+    midi::midiState().playing = true;
     EXPECT_TRUE(openMidiPorts());
     closeMidiPorts();
     EXPECT_NE(MidiLib_Ordinal13(nullptr, 0), 0) << "ordinal 40 was called";

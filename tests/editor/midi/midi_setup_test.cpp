@@ -1,6 +1,8 @@
 // The MIDI set-up at start-up and the port list it builds, on the real start-up with
 // MIDILib.DLL: the capture port and ports of the JACK test server.
+#include "frame/frame_state.h"
 #include "jack_peer.h"
+#include "midi/midi_state.h"
 #include "midi/port_list.h"
 #include "setup_fixture.h"
 
@@ -44,18 +46,18 @@ TEST_F(MidiSetup, NoOutputDeviceSwitchesMidiOffAndNeverBuildsTheMidiMenus) {
     chooseLibraryPorts({kCapturePort});
     startWithMidi(0, 1);
     EXPECT_EQ(boxTexts(), std::vector<std::string>{"No MIDI output devices--MIDI disabled"});
-    EXPECT_EQ(midiEnabled, 0);
-    EXPECT_FALSE(thruAvailable);
-    const int midiItem = GetMenuState(frame::hMenuMain, 1275, MF_BYCOMMAND);
+    EXPECT_EQ(midi::midiState().midiEnabled, 0);
+    EXPECT_FALSE(midi::midiState().thruAvailable);
+    const int midiItem = GetMenuState(frame::frameState().hMenuMain, 1275, MF_BYCOMMAND);
     ASSERT_NE(midiItem, -1) << "still the plain item";
     EXPECT_NE(midiItem & MF_GRAYED, 0);
-    EXPECT_EQ(GetMenuState(frame::hMenuMain, 1727, MF_BYCOMMAND), -1);
-    EXPECT_EQ(GetMenuState(frame::hMenuMain, 1276, MF_BYCOMMAND), -1);
+    EXPECT_EQ(GetMenuState(frame::frameState().hMenuMain, 1727, MF_BYCOMMAND), -1);
+    EXPECT_EQ(GetMenuState(frame::frameState().hMenuMain, 1276, MF_BYCOMMAND), -1);
     for (WORD button : {1277, 1278, 1279}) {
         EXPECT_FALSE(toolButtonEnabled(button)) << button;
     }
-    EXPECT_FALSE(midiMenuBuilt);
-    EXPECT_FALSE(midiSetupDone) << "the activation check never rebuilds";
+    EXPECT_FALSE(midi::midiState().midiMenuBuilt);
+    EXPECT_FALSE(midi::midiState().midiSetupDone) << "the activation check never rebuilds";
     EXPECT_EQ(programProfile("OutSysEx"), "(missing)") << "no port list was built";
     EXPECT_FALSE(std::filesystem::exists(capture)) << "no patch data is sent";
 }
@@ -65,10 +67,11 @@ TEST_F(MidiSetup, NoInputDeviceBuildsTheMenusWithThruUnavailable) {
     startWithMidi(1, 0);
     EXPECT_EQ(boxTexts(), std::vector<std::string>{"No MIDI input devices--MIDI Thru disabled"});
     char title[16] = {};
-    GetMenuString(frame::hMenuMain, 3, title, sizeof title, MF_BYPOSITION);
+    GetMenuString(frame::frameState().hMenuMain, 3, title, sizeof title, MF_BYPOSITION);
     EXPECT_STREQ(title, "&MIDI");
-    ASSERT_NE(GetSubMenu(frame::hMenuMain, 3), nullptr) << "a popup in the item's place";
-    EXPECT_EQ(itemsOf(GetSubMenu(frame::hMenuMain, 3)),
+    ASSERT_NE(GetSubMenu(frame::frameState().hMenuMain, 3), nullptr)
+        << "a popup in the item's place";
+    EXPECT_EQ(itemsOf(GetSubMenu(frame::frameState().hMenuMain, 3)),
               (std::vector<MenuItem>{
                   {1276, "Load MIDI &File\tCtrl+F", false},
                   {1277, "&Play/Pause\tCtrl+P", true},
@@ -77,17 +80,18 @@ TEST_F(MidiSetup, NoInputDeviceBuildsTheMenusWithThruUnavailable) {
                   {1279, "&Thru\tCtrl+T", false},
                   {1280, "&Local\tCtrl+L", true},
               }));
-    EXPECT_EQ(itemsOf(GetSubMenu(frame::hMenuMain, 4)), (std::vector<MenuItem>{
-                                                            {1725, "&Directories...", false},
-                                                            {0, "", false},
-                                                            {1726, "MIDI &Controller", true},
-                                                            {0, "", false},
-                                                            {1727, "MIDI Ports", false},
-                                                        }));
-    EXPECT_TRUE(midiMenuBuilt);
-    EXPECT_TRUE(midiSetupDone);
-    EXPECT_EQ(midiEnabled, 1);
-    EXPECT_FALSE(thruAvailable);
+    EXPECT_EQ(itemsOf(GetSubMenu(frame::frameState().hMenuMain, 4)),
+              (std::vector<MenuItem>{
+                  {1725, "&Directories...", false},
+                  {0, "", false},
+                  {1726, "MIDI &Controller", true},
+                  {0, "", false},
+                  {1727, "MIDI Ports", false},
+              }));
+    EXPECT_TRUE(midi::midiState().midiMenuBuilt);
+    EXPECT_TRUE(midi::midiState().midiSetupDone);
+    EXPECT_EQ(midi::midiState().midiEnabled, 1);
+    EXPECT_FALSE(midi::midiState().thruAvailable);
     EXPECT_FALSE(toolButtonEnabled(1279));
     EXPECT_FALSE(toolButtonEnabled(1277));
     EXPECT_FALSE(toolButtonEnabled(1278));
@@ -126,21 +130,21 @@ TEST_F(MidiSetup, StoredNamesAreMatchedOrAllThreeReplacedByPortZero) {
         }
         startWithMidi(1, 1);
         EXPECT_TRUE(boxes.empty()) << boxes.front().text;
-        EXPECT_EQ(outPortCount, 2);
-        EXPECT_EQ(midiEnabled, 2);
-        EXPECT_EQ(outPortNames[0], peer);
-        EXPECT_EQ(outPortNames[1], kCapturePort);
-        EXPECT_EQ(sysexPortIndex, c.sysexIndex);
-        EXPECT_EQ(thruOutPortIndex, c.thruIndex);
-        EXPECT_EQ(thruAvailable, c.withInput);
+        EXPECT_EQ(midi::midiState().outPortCount, 2);
+        EXPECT_EQ(midi::midiState().midiEnabled, 2);
+        EXPECT_EQ(midi::midiState().outPortNames[0], peer);
+        EXPECT_EQ(midi::midiState().outPortNames[1], kCapturePort);
+        EXPECT_EQ(midi::midiState().sysexPortIndex, c.sysexIndex);
+        EXPECT_EQ(midi::midiState().thruOutPortIndex, c.thruIndex);
+        EXPECT_EQ(midi::midiState().thruAvailable, c.withInput);
         EXPECT_EQ(toolButtonEnabled(1279), c.withInput);
         const bool matched = c.sysexIndex != 0 || c.thruIndex != 0;
         const std::string inputName = c.withInput ? input : "None Available";
         EXPECT_EQ(programProfile("InThru"), matched ? "Kept only when matched" : inputName);
         EXPECT_EQ(programProfile("OutSysEx"), matched ? c.storedSysEx : peer);
         EXPECT_EQ(programProfile("OutThru"), matched ? c.storedThru : peer);
-        EXPECT_EQ(libraryProfile("Config"), frame::szMidiLibConfig);
-        EXPECT_EQ(lastAppliedConfig, frame::szMidiLibConfig);
+        EXPECT_EQ(libraryProfile("Config"), frame::frameState().szMidiLibConfig);
+        EXPECT_EQ(midi::midiState().lastAppliedConfig, frame::frameState().szMidiLibConfig);
 
         // System Exclusive data leaves at the chosen port only.
         const std::size_t sentToModule = module.received().size();
@@ -163,11 +167,11 @@ TEST_F(MidiSetup, OfTwoPortsWithTheStoredNameTheLaterOneIsChosen) {
     chooseLibraryPorts({kCapturePort, kCapturePort});
     storePortNames("", kCapturePort, kCapturePort);
     startWithMidi(1, 1);
-    ASSERT_EQ(outPortCount, 2);
-    EXPECT_EQ(outPortNames[0], kCapturePort);
-    EXPECT_EQ(outPortNames[1], kCapturePort);
-    EXPECT_EQ(sysexPortIndex, 1);
-    EXPECT_EQ(thruOutPortIndex, 1);
+    ASSERT_EQ(midi::midiState().outPortCount, 2);
+    EXPECT_EQ(midi::midiState().outPortNames[0], kCapturePort);
+    EXPECT_EQ(midi::midiState().outPortNames[1], kCapturePort);
+    EXPECT_EQ(midi::midiState().sysexPortIndex, 1);
+    EXPECT_EQ(midi::midiState().thruOutPortIndex, 1);
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -183,10 +187,10 @@ TEST_F(MidiSetup, AnUnchangedConfigurationIsNotRebuiltOrWritten) {
     chooseLibraryPorts({kCapturePort, kCapturePort});
     ASSERT_TRUE(midiLib.ordinal4(libraryProfile("Ports").c_str()));
     refreshPortList();
-    EXPECT_EQ(outPortCount, 2);
-    EXPECT_EQ(sysexPortIndex, 1);
+    EXPECT_EQ(midi::midiState().outPortCount, 2);
+    EXPECT_EQ(midi::midiState().sysexPortIndex, 1);
     EXPECT_EQ(programProfile("OutSysEx"), kCapturePort) << "both files written again";
-    EXPECT_EQ(libraryProfile("Config"), frame::szMidiLibConfig);
+    EXPECT_EQ(libraryProfile("Config"), frame::frameState().szMidiLibConfig);
 }
 
 TEST_F(MidiSetup, AnUnreadableStoredConfigurationIsReportedAndReplacedByTheLibrarys) {
@@ -196,7 +200,7 @@ TEST_F(MidiSetup, AnUnreadableStoredConfigurationIsReportedAndReplacedByTheLibra
     EXPECT_EQ(boxes[0].caption, "MIDI I/O Error");
     EXPECT_NE(boxes[0].text.find("not a configuration"), std::string::npos) << boxes[0].text;
     EXPECT_EQ(libraryProfile("Config"), "D0,65535") << "what the library kept";
-    EXPECT_TRUE(midiSetupDone);
+    EXPECT_TRUE(midi::midiState().midiSetupDone);
 }
 
 // A library that reports more output ports than the list holds.
@@ -224,9 +228,9 @@ TEST_F(MidiSetup, MoreThanSixteenReportedPortsFillSixteenEntries) {
     midiLib.ordinal39 = nameTwentyPorts;
     refreshPortList();
     midiLib = real;
-    EXPECT_EQ(outPortCount, 20);
-    EXPECT_EQ(outPortNames[15], "Port 15");
-    EXPECT_EQ(sysexPortIndex, 0) << "port 19 is not in the list";
+    EXPECT_EQ(midi::midiState().outPortCount, 20);
+    EXPECT_EQ(midi::midiState().outPortNames[15], "Port 15");
+    EXPECT_EQ(midi::midiState().sysexPortIndex, 0) << "port 19 is not in the list";
     EXPECT_EQ(programProfile("OutSysEx"), "Port 0");
 }
 

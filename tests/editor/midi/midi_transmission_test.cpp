@@ -1,10 +1,12 @@
 // The paced transmission through the patch engine, MIDILib.DLL and a real JACK server, as
 // the bytes arrive at an outside JACK client.
 #include "core/capture_source.h"
+#include "frame/frame_state.h"
 #include "gs/gs_message.h"
 #include "gs/patch_engine.h"
 #include "jack_peer.h"
 #include "midi/midi_ports.h"
+#include "midi/midi_state.h"
 #include "midi/midi_transmission.h"
 #include "midi_fixture.h"
 #include "platform/testing.h"
@@ -108,7 +110,7 @@ TEST_F(Transmission, AWholePatchSendDispatchesOnePendingMessageAfterEachMessage)
     gs::lookupParam(store, kMasterVolume, 0).current[0] = 100;
     gs::lookupParam(store, kMasterPan, 0).current[0] = 0x30;
     for (int i = 0; i < 10; ++i) {
-        PostMessage(frame::hwndMain, WM_USER + 1, static_cast<WPARAM>(i), 0);
+        PostMessage(frame::frameState().hwndMain, WM_USER + 1, static_cast<WPARAM>(i), 0);
     }
     io.portHeld = true;
     ASSERT_TRUE(openMidiPorts());
@@ -137,7 +139,7 @@ TEST_F(Transmission, AQuitTakenDuringAWholePatchSendStaysForTheMainLoop) {
 
 TEST_F(Transmission, ASingleEditIsSentUnchangedAndDispatchesNothing) {
     configure({midilib::kCapturePortName});
-    PostMessage(frame::hwndMain, WM_USER + 1, 0, 0);
+    PostMessage(frame::frameState().hwndMain, WM_USER + 1, 0, 0);
     run(gs::PatchOp::SendEdited, kMasterVolume, 1);
     EXPECT_TRUE(mainWindow.messages().empty());
     EXPECT_EQ(captured().size(), 1u);
@@ -146,7 +148,7 @@ TEST_F(Transmission, ASingleEditIsSentUnchangedAndDispatchesNothing) {
 TEST_F(Transmission, WithMidiOffAnEditIsStoredButNothingIsSentOrShown) {
     JackPeer module(uniqueName("module"));
     configure({module.inputName()});
-    midiEnabled = 0;
+    midi::midiState().midiEnabled = 0;
     values[kMasterVolume] = 100;
     run(gs::PatchOp::SendEdited, kMasterVolume, 1);
     EXPECT_EQ(gs::lookupParam(store, kMasterVolume, 0).current[0], 100);
@@ -182,9 +184,9 @@ TEST_F(Transmission, ARefusedMessageIsShownAndTheNextOneIsTried) {
 TEST_F(Transmission, WhileASongPlaysAnEditUsesTheOpenPortsAndLeavesThemOpen) {
     JackPeer module(uniqueName("module"));
     configure({module.inputName()});
-    ASSERT_TRUE(MidiLib_Ordinal40(frame::hwndMain));
+    ASSERT_TRUE(MidiLib_Ordinal40(frame::frameState().hwndMain));
     EXPECT_FALSE(MidiLib_Ordinal22(99, 0)); // a pending error, which an open would clear
-    playing = true;
+    midi::midiState().playing = true;
     values[kMasterVolume] = 100;
     run(gs::PatchOp::SendEdited, kMasterVolume, 1);
     ASSERT_TRUE(module.waitFor(1, 2s));

@@ -1,7 +1,7 @@
 // The MidiLibInfo block: its words and text, and the version rule that decides whether the
 // library can be used.
 #include "../../platform/temp_folder.h"
-#include "frame/frame_values.h"
+#include "frame/frame_state.h"
 #include "midi/midilib_entries.h"
 #include "midi/midilib_info.h"
 
@@ -73,13 +73,13 @@ TEST(MidiLibInfoBlock, OurLibraryIsCompatibleAndItsTextIsTheProgramsConfiguratio
     TempFolder windowsFolder;
     ScopedEnvironment windowsDirectory{"ZANDOR_WINDOWS_DIR", windowsFolder.path()};
     ASSERT_TRUE(bindMidiLib());
-    frame::szMidiLibConfig = "stale";
+    frame::frameState().szMidiLibConfig = "stale";
     MidiLibInfo info;
     const WORD version = readMidiLibInfo(info);
     EXPECT_EQ(info.libraryVersion, version);
     EXPECT_TRUE(midiLibCompatible(info));
     EXPECT_EQ(info.config, "D0,65535") << "the library's default";
-    EXPECT_EQ(frame::szMidiLibConfig, info.config);
+    EXPECT_EQ(frame::frameState().szMidiLibConfig, info.config);
     midiLib.ordinal34();
 }
 

@@ -6,18 +6,17 @@
 #include "../frame/capture_file.h"
 #include "../frame/editor_fixture.h"
 #include "frame/dialog_services.h"
-#include "frame/frame_values.h"
+#include "frame/frame_state.h"
 #include "kzqmidi/toolbar.h"
 #include "midi/midi_ports.h"
 #include "midi/midi_setup.h"
-#include "midi/midi_state.h"
 #include "midi/midilib_entries.h"
 #include "midi/port_list.h"
 #include "midi/port_state.h"
 #include "platform/menus.h"
 #include "platform/profile.h"
 #include "player/playback.h"
-#include "player/song_state.h"
+#include "player/player_state.h"
 
 #include <QTimer>
 #include <chrono>
@@ -44,11 +43,11 @@ inline std::string libraryProfile(const char* key) {
 }
 
 inline bool toolButtonEnabled(WORD command) {
-    return SendMessage(frame::hwndToolBar, TOOLBAR_ISENABLED, command, 0) != 0;
+    return SendMessage(frame::frameState().hwndToolBar, TOOLBAR_ISENABLED, command, 0) != 0;
 }
 
 inline bool toolButtonChecked(WORD command) {
-    return SendMessage(frame::hwndToolBar, TOOLBAR_ISCHECKED, command, 0) != 0;
+    return SendMessage(frame::frameState().hwndToolBar, TOOLBAR_ISCHECKED, command, 0) != 0;
 }
 
 // A dialog the test expects, and what it does there once the dialog is up.
@@ -105,10 +104,10 @@ protected:
             track.insert(track.end(), {0x00, 0x90, key, 0x64, 0x60, 0x80, key, 0x00});
         }
         track.insert(track.end(), {0x00, 0xFF, 0x2F, 0x00});
-        frame::trackTable.trackLength[0] = static_cast<std::uint32_t>(track.size());
-        frame::trackTable.trackMemory[0] = std::move(track);
-        player::songHeader = {0, 1, 96};
-        player::songLoaded = true;
+        player::playerState().trackTable.trackLength[0] = static_cast<std::uint32_t>(track.size());
+        player::playerState().trackTable.trackMemory[0] = std::move(track);
+        player::playerState().songHeader = {0, 1, 96};
+        player::playerState().songLoaded = true;
     }
 
     // The library's stop notification, handed to the player as the main window's message
@@ -117,8 +116,8 @@ protected:
         constexpr UINT kStopNotification = WM_USER + 100;
         for (int i = 0; i < 300; ++i) {
             MSG message{};
-            if (PeekMessage(&message, frame::hwndMain, kStopNotification, kStopNotification,
-                            PM_REMOVE)) {
+            if (PeekMessage(&message, frame::frameState().hwndMain, kStopNotification,
+                            kStopNotification, PM_REMOVE)) {
                 player::onPlaybackStopped(static_cast<DWORD>(message.lParam));
                 return true;
             }

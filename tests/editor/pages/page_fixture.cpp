@@ -1,6 +1,9 @@
 #include "page_fixture.h"
 
 #include "../../../platform/src/window_object.h"
+#include "frame/command_ids.h"
+#include "frame/frame_state.h"
+#include "frame/patch_state.h"
 #include "pages/page_framework.h"
 #include "pages/scale_receive_page.h"
 
@@ -38,29 +41,32 @@ QWidget* widgetOf(HWND window) {
 }
 
 void PageTest::SetUp() {
-    frame::hInstApp = GetModuleHandle(nullptr);
-    frame::hResLib = LoadLibrary("KZQMIDI.DLL");
-    ASSERT_NE(frame::hResLib, nullptr) << LastLibraryError();
+    frame::frameState().hInstApp = GetModuleHandle(nullptr);
+    frame::frameState().hResLib = LoadLibrary("KZQMIDI.DLL");
+    ASSERT_NE(frame::frameState().hResLib, nullptr) << LastLibraryError();
     WNDCLASS mainClass{};
     mainClass.lpfnWndProc = mainProc;
     mainClass.lpszClassName = kMainClass;
     RegisterClass(&mainClass);
-    frame::hwndMain = CreateWindow(kMainClass, "Zandor! - UNTITLED", WS_OVERLAPPEDWINDOW, 0, 0, 300,
-                                   60, nullptr, nullptr, frame::hInstApp, nullptr);
-    frame::hMenuMain = makeMenu();
-    SetMenu(frame::hwndMain, frame::hMenuMain);
+    frame::frameState().hwndMain =
+        CreateWindow(kMainClass, "Zandor! - UNTITLED", WS_OVERLAPPEDWINDOW, 0, 0, 300, 60, nullptr,
+                     nullptr, frame::frameState().hInstApp, nullptr);
+    frame::frameState().hMenuMain = makeMenu();
+    SetMenu(frame::frameState().hwndMain, frame::frameState().hMenuMain);
     mainCommands.clear();
     onMainCommand = nullptr;
 
-    frame::patchStore = gs::PatchStore{};
-    gs::initPatchDefaults(frame::patchStore);
+    frame::patchState().patchStore = gs::PatchStore{};
+    gs::initPatchDefaults(frame::patchState().patchStore);
     gs::PatchOpIo io;
-    gs::patchOp(frame::patchStore, gs::PatchOp::ResetToDefaults, gs::kAllParams, 0, io);
-    frame::curPartBlock = 1;
-    frame::curPageCmd = 0;
-    frame::patchDirty = false;
-    gs::loadValueTable(frame::patchStore, frame::valueTable, frame::curPartBlock);
-    frame::transmission = &transmission;
+    gs::patchOp(frame::patchState().patchStore, gs::PatchOp::ResetToDefaults, gs::kAllParams, 0,
+                io);
+    frame::patchState().curPartBlock = 1;
+    frame::frameState().curPageCmd = 0;
+    frame::patchState().patchDirty = false;
+    gs::loadValueTable(frame::patchState().patchStore, frame::patchState().valueTable,
+                       frame::patchState().curPartBlock);
+    frame::patchState().transmission = &transmission;
     SetMessageBoxResponder([this](const MessageBoxRecord& record) {
         boxes.push_back(record);
         return IDOK;
@@ -69,32 +75,32 @@ void PageTest::SetUp() {
 
 void PageTest::TearDown() {
     SetMessageBoxResponder(nullptr);
-    if (frame::hwndPage != nullptr) {
-        if (frame::curPageCmd == pages::kCmdScaleReceive) {
-            pages::releaseSmallPicture(frame::hwndPage);
+    if (frame::frameState().hwndPage != nullptr) {
+        if (frame::frameState().curPageCmd == cmd::kPageScaleReceive) {
+            pages::releaseSmallPicture(frame::frameState().hwndPage);
         }
-        DestroyWindow(frame::hwndPage);
-        frame::hwndPage = nullptr;
+        DestroyWindow(frame::frameState().hwndPage);
+        frame::frameState().hwndPage = nullptr;
     }
-    DestroyWindow(frame::hwndMain);
-    frame::hwndMain = nullptr;
-    DestroyMenu(frame::hMenuMain);
-    frame::hMenuMain = nullptr;
-    UnregisterClass(kMainClass, frame::hInstApp);
-    frame::transmission = nullptr;
-    FreeLibrary(frame::hResLib);
-    frame::hResLib = nullptr;
+    DestroyWindow(frame::frameState().hwndMain);
+    frame::frameState().hwndMain = nullptr;
+    DestroyMenu(frame::frameState().hMenuMain);
+    frame::frameState().hMenuMain = nullptr;
+    UnregisterClass(kMainClass, frame::frameState().hInstApp);
+    frame::patchState().transmission = nullptr;
+    FreeLibrary(frame::frameState().hResLib);
+    frame::frameState().hResLib = nullptr;
 }
 
 void PageTest::open(WORD command) {
     pages::openPage(pages::pageRow(command)->templateName, command);
-    ASSERT_NE(frame::hwndPage, nullptr);
+    ASSERT_NE(frame::frameState().hwndPage, nullptr);
     settle();
 }
 
 std::string PageTest::textOf(int id) const {
     char text[256] = {};
-    GetDlgItemText(frame::hwndPage, id, text, sizeof text);
+    GetDlgItemText(frame::frameState().hwndPage, id, text, sizeof text);
     return text;
 }
 

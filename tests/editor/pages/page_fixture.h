@@ -3,7 +3,7 @@
 // transmission that keeps every message it is handed.
 #pragma once
 
-#include "frame/frame_values.h"
+#include "frame/frame_state.h"
 #include "gs/gs_message.h"
 #include "gs/param_editors.h"
 #include "gs/patch_engine.h"
@@ -67,7 +67,7 @@ protected:
     void TearDown() override;
 
     void open(WORD command);
-    HWND control(int id) const { return GetDlgItem(frame::hwndPage, id); }
+    HWND control(int id) const { return GetDlgItem(frame::frameState().hwndPage, id); }
     QWidget* widget(int id) const { return widgetOf(control(id)); }
     std::string textOf(int id) const;
     // Every message sent, as bytes.

@@ -1,4 +1,7 @@
 // The common page framework, driven through the real controls of the real page templates.
+#include "frame/command_ids.h"
+#include "frame/frame_state.h"
+#include "frame/patch_state.h"
 #include "gs/tone_list.h"
 #include "page_fixture.h"
 #include "pages/page_framework.h"
@@ -14,8 +17,8 @@ namespace {
 class PageFrameworkTest : public PageTest {
 protected:
     void setValue(int number, int value) {
-        frame::valueTable[number] = static_cast<std::int16_t>(value);
-        pages::refreshPage(frame::hwndPage);
+        frame::patchState().valueTable[number] = static_cast<std::int16_t>(value);
+        pages::refreshPage(frame::frameState().hwndPage);
     }
     void press(int number, Qt::Key key) { QTest::keyClick(widget(gs::controlId(number)), key); }
 };
@@ -31,16 +34,16 @@ TEST_F(PageFrameworkTest, ScrollCodesStepClampAndAlwaysSend) {
     };
     const Case cases[] = {
         // A line step at the end of the range sends the same value again.
-        {pages::kCmdMaster, 2, 127, Qt::Key_Right, 127, dataSet({0x40, 0x00, 0x04}, {0x7F})},
-        {pages::kCmdMaster, 3, -24, Qt::Key_Left, -24, dataSet({0x40, 0x00, 0x05}, {0x28})},
+        {cmd::kPageMaster, 2, 127, Qt::Key_Right, 127, dataSet({0x40, 0x00, 0x04}, {0x7F})},
+        {cmd::kPageMaster, 3, -24, Qt::Key_Left, -24, dataSet({0x40, 0x00, 0x05}, {0x28})},
         // A page is a tenth of the range, rounded down, and stops at the end.
-        {pages::kCmdBasic1, 74, 120, Qt::Key_PageDown, 127, dataSet({0x40, 0x11, 0x19}, {0x7F})},
-        {pages::kCmdBasic1, 74, 50, Qt::Key_PageUp, 38, dataSet({0x40, 0x11, 0x19}, {0x26})},
-        {pages::kCmdMaster, 1, 0, Qt::Key_PageDown, 200,
+        {cmd::kPageBasic1, 74, 120, Qt::Key_PageDown, 127, dataSet({0x40, 0x11, 0x19}, {0x7F})},
+        {cmd::kPageBasic1, 74, 50, Qt::Key_PageUp, 38, dataSet({0x40, 0x11, 0x19}, {0x26})},
+        {cmd::kPageMaster, 1, 0, Qt::Key_PageDown, 200,
          dataSet({0x40, 0x00, 0x00}, {0x00, 0x04, 0x0C, 0x08})},
-        {pages::kCmdBasic1, 72, 0, Qt::Key_PageUp, -4, dataSet({0x40, 0x11, 0x16}, {0x3C})},
+        {cmd::kPageBasic1, 72, 0, Qt::Key_PageUp, -4, dataSet({0x40, 0x11, 0x16}, {0x3C})},
         // 0 to 7 has no page step: the same value goes out again.
-        {pages::kCmdRevCho, 31, 3, Qt::Key_PageDown, 3, dataSet({0x40, 0x01, 0x31}, {0x03})},
+        {cmd::kPageReverbChorus, 31, 3, Qt::Key_PageDown, 3, dataSet({0x40, 0x01, 0x31}, {0x03})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
@@ -50,25 +53,25 @@ TEST_F(PageFrameworkTest, ScrollCodesStepClampAndAlwaysSend) {
         press(c.number, c.key);
         ASSERT_EQ(sentBytes(), std::vector<Bytes>{c.message});
         EXPECT_TRUE(transmission.sent[0].edited);
-        EXPECT_EQ(frame::valueTable[c.number], c.shown);
+        EXPECT_EQ(frame::patchState().valueTable[c.number], c.shown);
         EXPECT_EQ(textOf(gs::valueLabelId(c.number)), std::to_string(c.shown));
         EXPECT_EQ(GetScrollPos(control(gs::controlId(c.number)), SB_CTL), c.shown);
-        EXPECT_TRUE(frame::patchDirty);
+        EXPECT_TRUE(frame::patchState().patchDirty);
     }
 }
 
 TEST_F(PageFrameworkTest, TrackingTopBottomAndEndOfScrollChangeNothing) {
-    open(pages::kCmdMaster);
+    open(cmd::kPageMaster);
     for (Qt::Key key : {Qt::Key_Home, Qt::Key_End}) {
         press(2, key);
     }
     EXPECT_TRUE(transmission.sent.empty());
-    EXPECT_EQ(frame::valueTable[2], 127);
-    EXPECT_FALSE(frame::patchDirty);
+    EXPECT_EQ(frame::patchState().valueTable[2], 127);
+    EXPECT_FALSE(frame::patchState().patchDirty);
 }
 
 TEST_F(PageFrameworkTest, HorizontalBarsShowTheirRangeAndValue) {
-    open(pages::kCmdMaster);
+    open(cmd::kPageMaster);
     EXPECT_EQ(textOf(gs::minimumLabelId(1)), "-1000");
     EXPECT_EQ(textOf(gs::maximumLabelId(1)), "1000");
     EXPECT_EQ(textOf(gs::valueLabelId(1)), "0");
@@ -81,7 +84,7 @@ TEST_F(PageFrameworkTest, HorizontalBarsShowTheirRangeAndValue) {
 
 TEST_F(PageFrameworkTest, ModDepthIsHorizontalOnBasic1AndVerticalOnModBendWithOneValue) {
     const int modDepth = gs::kParamModDepth;
-    open(pages::kCmdBasic1);
+    open(cmd::kPageBasic1);
     HWND bar = control(gs::controlId(modDepth));
     auto* scroll = static_cast<QScrollBar*>(widgetOf(bar));
     EXPECT_EQ(scroll->orientation(), Qt::Horizontal);
@@ -93,7 +96,7 @@ TEST_F(PageFrameworkTest, ModDepthIsHorizontalOnBasic1AndVerticalOnModBendWithOn
     press(modDepth, Qt::Key_Right);
     EXPECT_EQ(sentBytes().back(), dataSet({0x40, 0x21, 0x04}, {0x0B}));
 
-    open(pages::kCmdModBend);
+    open(cmd::kPageModBend);
     bar = control(gs::controlId(modDepth));
     scroll = static_cast<QScrollBar*>(widgetOf(bar));
     EXPECT_EQ(scroll->orientation(), Qt::Vertical);
@@ -104,19 +107,19 @@ TEST_F(PageFrameworkTest, ModDepthIsHorizontalOnBasic1AndVerticalOnModBendWithOn
     press(modDepth, Qt::Key_Up); // up raises the value
     EXPECT_EQ(sentBytes().back(), dataSet({0x40, 0x21, 0x04}, {0x0C}));
 
-    open(pages::kCmdBasic1);
+    open(cmd::kPageBasic1);
     EXPECT_EQ(GetScrollPos(control(gs::controlId(modDepth)), SB_CTL), 12);
     EXPECT_EQ(textOf(gs::valueLabelId(gs::kParamPitchBendRange)), "2");
 }
 
 TEST_F(PageFrameworkTest, ReleasedThumbSetsTheValue) {
-    open(pages::kCmdModBend);
+    open(cmd::kPageModBend);
     const int number = 113; // MOD TVF cutoff, 0 to 127
     HWND bar = control(gs::controlId(number));
-    SendMessage(frame::hwndPage, WM_VSCROLL, SB_THUMBTRACK,
+    SendMessage(frame::frameState().hwndPage, WM_VSCROLL, SB_THUMBTRACK,
                 MAKELPARAM(static_cast<WORD>(-90), gs::controlId(number)));
     EXPECT_TRUE(transmission.sent.empty()) << "dragging sends nothing until release";
-    SendMessage(frame::hwndPage, WM_VSCROLL, SB_THUMBPOSITION,
+    SendMessage(frame::frameState().hwndPage, WM_VSCROLL, SB_THUMBPOSITION,
                 MAKELPARAM(static_cast<WORD>(-90), gs::controlId(number)));
     EXPECT_EQ(sentBytes(), std::vector<Bytes>{dataSet({0x40, 0x21, 0x01}, {90})});
     EXPECT_EQ(GetScrollPos(bar, SB_CTL), -90);
@@ -124,61 +127,66 @@ TEST_F(PageFrameworkTest, ReleasedThumbSetsTheValue) {
 }
 
 void makeRhythmPart(int block, int map) {
-    gs::loadValueTable(frame::patchStore, frame::valueTable, block);
-    frame::valueTable[gs::kParamPartType] = static_cast<std::int16_t>(map);
-    gs::encodeValue(frame::patchStore, frame::valueTable, gs::kParamPartType, block, "");
+    gs::loadValueTable(frame::patchState().patchStore, frame::patchState().valueTable, block);
+    frame::patchState().valueTable[gs::kParamPartType] = static_cast<std::int16_t>(map);
+    gs::encodeValue(frame::patchState().patchStore, frame::patchState().valueTable,
+                    gs::kParamPartType, block, "");
 }
 
 TEST_F(PageFrameworkTest, AKitOnRhythmMapOneGoesToEveryMapOnePartAndNoMapTwoPart) {
     makeRhythmPart(3, 1);
     makeRhythmPart(5, 2);
-    frame::curPartBlock = 0;
-    gs::loadValueTable(frame::patchStore, frame::valueTable, 0);
-    open(pages::kCmdBasic1);
+    frame::patchState().curPartBlock = 0;
+    gs::loadValueTable(frame::patchState().patchStore, frame::patchState().valueTable, 0);
+    open(cmd::kPageBasic1);
     const int list = gs::controlId(gs::kParamToneNumber);
-    ASSERT_EQ(SendDlgItemMessage(frame::hwndPage, list, CB_GETCOUNT, 0, 0), gs::kKitCount);
+    ASSERT_EQ(SendDlgItemMessage(frame::frameState().hwndPage, list, CB_GETCOUNT, 0, 0),
+              gs::kKitCount);
     QTest::keyClick(widget(list), Qt::Key_Down); // "000-009  Room Set"
     const Bytes roomSetPart10 = dataSet({0x40, 0x10, 0x00}, {0x00, 0x08});
     const Bytes roomSetPart3 = dataSet({0x40, 0x13, 0x00}, {0x00, 0x08});
     EXPECT_EQ(sentBytes(), (std::vector<Bytes>{roomSetPart10, roomSetPart10, roomSetPart3}));
-    gs::loadValueTable(frame::patchStore, frame::valueTable, 5);
-    EXPECT_EQ(frame::valueTable[gs::kParamToneNumber], 0) << "the map-2 Part keeps its kit";
-    gs::loadValueTable(frame::patchStore, frame::valueTable, 3);
-    EXPECT_EQ(frame::valueTable[gs::kParamToneNumber], 1);
+    gs::loadValueTable(frame::patchState().patchStore, frame::patchState().valueTable, 5);
+    EXPECT_EQ(frame::patchState().valueTable[gs::kParamToneNumber], 0)
+        << "the map-2 Part keeps its kit";
+    gs::loadValueTable(frame::patchState().patchStore, frame::patchState().valueTable, 3);
+    EXPECT_EQ(frame::patchState().valueTable[gs::kParamToneNumber], 1);
 }
 
 TEST_F(PageFrameworkTest, AKitChoiceSendsBankZeroAndTheKitsProgram) {
-    frame::curPartBlock = 0;
-    gs::loadValueTable(frame::patchStore, frame::valueTable, 0);
-    open(pages::kCmdBasic2);
+    frame::patchState().curPartBlock = 0;
+    gs::loadValueTable(frame::patchState().patchStore, frame::patchState().valueTable, 0);
+    open(cmd::kPageBasic2);
     QTest::keyClick(widget(gs::controlId(gs::kParamToneNumber)), Qt::Key_End);
     ASSERT_FALSE(transmission.sent.empty());
     EXPECT_EQ(sentBytes().front(), dataSet({0x40, 0x10, 0x00}, {0x00, 0x7F}));
-    EXPECT_EQ(frame::valueTable[gs::kParamToneNumber], 9);
-    EXPECT_EQ(frame::curPartBlock, 0);
+    EXPECT_EQ(frame::patchState().valueTable[gs::kParamToneNumber], 9);
+    EXPECT_EQ(frame::patchState().curPartBlock, 0);
 }
 
 TEST_F(PageFrameworkTest, ToneListShowsTheInstrumentsAndSendsBankAndProgram) {
-    open(pages::kCmdBasic1);
+    open(cmd::kPageBasic1);
     const int list = gs::controlId(gs::kParamToneNumber);
-    ASSERT_EQ(SendDlgItemMessage(frame::hwndPage, list, CB_GETCOUNT, 0, 0), gs::kToneCount);
+    ASSERT_EQ(SendDlgItemMessage(frame::frameState().hwndPage, list, CB_GETCOUNT, 0, 0),
+              gs::kToneCount);
     char text[64] = {};
-    SendDlgItemMessage(frame::hwndPage, list, CB_GETLBTEXT, 136, reinterpret_cast<LPARAM>(text));
+    SendDlgItemMessage(frame::frameState().hwndPage, list, CB_GETLBTEXT, 136,
+                       reinterpret_cast<LPARAM>(text));
     EXPECT_STREQ(text, "002-121  String Slap");
-    SendDlgItemMessage(frame::hwndPage, list, CB_SETCURSEL, 135, 0);
+    SendDlgItemMessage(frame::frameState().hwndPage, list, CB_SETCURSEL, 135, 0);
     QTest::keyClick(widget(list), Qt::Key_Down);
     EXPECT_EQ(sentBytes(), std::vector<Bytes>{dataSet({0x40, 0x11, 0x00}, {0x02, 0x78})});
 }
 
 TEST_F(PageFrameworkTest, OtherListsCarryTheirTextsAndSendThePosition) {
-    open(pages::kCmdBasic2);
+    open(cmd::kPageBasic2);
     const int channel = gs::controlId(gs::kParamReceiveChannel);
-    EXPECT_EQ(SendDlgItemMessage(frame::hwndPage, channel, CB_GETCOUNT, 0, 0), 17);
-    EXPECT_EQ(SendDlgItemMessage(frame::hwndPage, channel, CB_GETCURSEL, 0, 0), 0);
+    EXPECT_EQ(SendDlgItemMessage(frame::frameState().hwndPage, channel, CB_GETCOUNT, 0, 0), 17);
+    EXPECT_EQ(SendDlgItemMessage(frame::frameState().hwndPage, channel, CB_GETCURSEL, 0, 0), 0);
     QTest::keyClick(widget(gs::controlId(gs::kParamAssignMode)), Qt::Key_Down);
     EXPECT_EQ(sentBytes(), std::vector<Bytes>{dataSet({0x40, 0x11, 0x14}, {0x02})});
     char text[64] = {};
-    SendDlgItemMessage(frame::hwndPage, gs::controlId(69), CB_GETLBTEXT, 1,
+    SendDlgItemMessage(frame::frameState().hwndPage, gs::controlId(69), CB_GETLBTEXT, 1,
                        reinterpret_cast<LPARAM>(text));
     EXPECT_STREQ(text, " Poly ");
 }
@@ -199,39 +207,44 @@ TEST_F(PageFrameworkTest, PartStepsArriveAsPartButtonCommands) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.block);
         mainCommands.clear();
-        frame::curPartBlock = c.block;
+        frame::patchState().curPartBlock = c.block;
         c.next ? pages::nextPart() : pages::previousPart();
         EXPECT_EQ(mainCommands, std::vector<WPARAM>{c.command});
-        EXPECT_EQ(frame::curPartBlock, c.block) << "the main window switches the Part";
+        EXPECT_EQ(frame::patchState().curPartBlock, c.block) << "the main window switches the Part";
     }
 }
 
 TEST_F(PageFrameworkTest, OpeningAnotherPageMovesTheCheckMarkAndKeepsThePart) {
-    frame::curPartBlock = 4;
-    gs::loadValueTable(frame::patchStore, frame::valueTable, 4);
-    open(pages::kCmdBasic1);
-    HWND basic1 = frame::hwndPage;
-    EXPECT_TRUE(GetMenuState(frame::hMenuMain, pages::kCmdBasic1, MF_BYCOMMAND) & MF_CHECKED);
-    open(pages::kCmdMaster);
+    frame::patchState().curPartBlock = 4;
+    gs::loadValueTable(frame::patchState().patchStore, frame::patchState().valueTable, 4);
+    open(cmd::kPageBasic1);
+    HWND basic1 = frame::frameState().hwndPage;
+    EXPECT_TRUE(GetMenuState(frame::frameState().hMenuMain, cmd::kPageBasic1, MF_BYCOMMAND) &
+                MF_CHECKED);
+    open(cmd::kPageMaster);
     EXPECT_FALSE(IsWindow(basic1));
-    EXPECT_FALSE(GetMenuState(frame::hMenuMain, pages::kCmdBasic1, MF_BYCOMMAND) & MF_CHECKED);
-    EXPECT_TRUE(GetMenuState(frame::hMenuMain, pages::kCmdMaster, MF_BYCOMMAND) & MF_CHECKED);
-    EXPECT_EQ(frame::curPageCmd, pages::kCmdMaster);
-    EXPECT_EQ(frame::curPartBlock, 4);
-    EXPECT_TRUE(IsWindowVisible(frame::hwndPage));
+    EXPECT_FALSE(GetMenuState(frame::frameState().hMenuMain, cmd::kPageBasic1, MF_BYCOMMAND) &
+                 MF_CHECKED);
+    EXPECT_TRUE(GetMenuState(frame::frameState().hMenuMain, cmd::kPageMaster, MF_BYCOMMAND) &
+                MF_CHECKED);
+    EXPECT_EQ(frame::frameState().curPageCmd, cmd::kPageMaster);
+    EXPECT_EQ(frame::patchState().curPartBlock, 4);
+    EXPECT_TRUE(IsWindowVisible(frame::frameState().hwndPage));
     char caption[64] = {};
-    GetWindowText(frame::hwndPage, caption, sizeof caption);
+    GetWindowText(frame::frameState().hwndPage, caption, sizeof caption);
     EXPECT_STREQ(caption, "Master Settings");
 }
 
 TEST_F(PageFrameworkTest, RefreshShowsAnotherPartAndFollowsItsKind) {
-    open(pages::kCmdBasic1);
+    open(cmd::kPageBasic1);
     const int list = gs::controlId(gs::kParamToneNumber);
-    frame::curPartBlock = 0;
-    gs::loadValueTable(frame::patchStore, frame::valueTable, 0);
-    pages::refreshPage(frame::hwndPage);
-    EXPECT_EQ(SendDlgItemMessage(frame::hwndPage, list, CB_GETCOUNT, 0, 0), gs::kKitCount);
-    EXPECT_EQ(SendDlgItemMessage(frame::hwndPage, gs::controlId(52), CB_GETCURSEL, 0, 0), 9);
+    frame::patchState().curPartBlock = 0;
+    gs::loadValueTable(frame::patchState().patchStore, frame::patchState().valueTable, 0);
+    pages::refreshPage(frame::frameState().hwndPage);
+    EXPECT_EQ(SendDlgItemMessage(frame::frameState().hwndPage, list, CB_GETCOUNT, 0, 0),
+              gs::kKitCount);
+    EXPECT_EQ(
+        SendDlgItemMessage(frame::frameState().hwndPage, gs::controlId(52), CB_GETCURSEL, 0, 0), 9);
     EXPECT_TRUE(transmission.sent.empty());
 }
 

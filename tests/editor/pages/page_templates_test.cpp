@@ -1,5 +1,7 @@
 // The nine page templates as the program's resources hold them, and a picture of each page
 // as it opens, left in the build directory to be looked at.
+#include "frame/command_ids.h"
+#include "frame/frame_state.h"
 #include "page_fixture.h"
 #include "pages/page_templates.h"
 #include "platform/controls.h"
@@ -37,7 +39,7 @@ TEST(PageTemplates, EveryPageIsAResourceWithItsCaptionAndNoSystemMenu) {
 }
 
 TEST(PageTemplates, ReverbChorusCaptionHasTwentyThreeSpaces) {
-    const std::string caption = pages::pageRow(pages::kCmdRevCho)->caption;
+    const std::string caption = pages::pageRow(cmd::kPageReverbChorus)->caption;
     EXPECT_EQ(caption, "Reverb Settings" + std::string(23, ' ') + "Chorus Settings");
 }
 
@@ -99,11 +101,11 @@ TEST_F(PageScreenshots, EveryPageOpensAndIsSavedAsAPicture) {
         SCOPED_TRACE(row.templateName);
         open(row.command);
         RECT client{};
-        GetClientRect(frame::hwndPage, &client);
+        GetClientRect(frame::frameState().hwndPage, &client);
         EXPECT_GT(client.right, 0);
         settle();
         const std::filesystem::path file = folder / (std::string(row.templateName) + ".png");
-        ASSERT_TRUE(SaveWindowImage(frame::hwndPage, file.c_str()));
+        ASSERT_TRUE(SaveWindowImage(frame::frameState().hwndPage, file.c_str()));
         QImage image(QString::fromStdString(file.string()));
         EXPECT_FALSE(image.isNull());
     }

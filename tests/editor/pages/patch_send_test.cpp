@@ -1,4 +1,7 @@
 // The start-up initialisation and the whole-patch send.
+#include "frame/command_ids.h"
+#include "frame/frame_state.h"
+#include "frame/patch_state.h"
 #include "page_fixture.h"
 #include "pages/page_framework.h"
 #include "pages/patch_send.h"
@@ -14,34 +17,33 @@ namespace pages_test {
 namespace {
 
 const Bytes kGsReset = {0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7};
-constexpr WORD kCmdNew = 1225;
 constexpr int kPartButton = 3230;
 
 class PatchSendTest : public PageTest {
 protected:
     void SetUp() override {
         PageTest::SetUp();
-        pages::patchSendPorts = {};
+        frame::patchState().patchSendPorts = {};
         // The frame's part: the page command opens the page, New ends in patchChanged.
         onMainCommand = [](WPARAM command) {
-            if (command == pages::kCmdBasic1) {
-                pages::openPage("Basic1", pages::kCmdBasic1);
-            } else if (command == kCmdNew) {
+            if (command == cmd::kPageBasic1) {
+                pages::openPage("Basic1", cmd::kPageBasic1);
+            } else if (command == cmd::kNew) {
                 pages::patchChanged();
             }
         };
     }
     void TearDown() override {
-        pages::patchSendPorts = {};
+        frame::patchState().patchSendPorts = {};
         PageTest::TearDown();
     }
 
     void changePartOneLevelAndMasterVolume() {
-        gs::loadValueTable(frame::patchStore, frame::valueTable, 1);
-        frame::valueTable[74] = 80;
-        gs::encodeValue(frame::patchStore, frame::valueTable, 74, 1, "");
-        frame::valueTable[2] = 100;
-        gs::encodeValue(frame::patchStore, frame::valueTable, 2, 0, "");
+        gs::loadValueTable(frame::patchState().patchStore, frame::patchState().valueTable, 1);
+        frame::patchState().valueTable[74] = 80;
+        gs::encodeValue(frame::patchState().patchStore, frame::patchState().valueTable, 74, 1, "");
+        frame::patchState().valueTable[2] = 100;
+        gs::encodeValue(frame::patchState().patchStore, frame::patchState().valueTable, 2, 0, "");
     }
 };
 
@@ -59,10 +61,10 @@ std::string titleOf(HWND window) {
 TEST_F(PatchSendTest, ResetToCurrentRightAfterStartUpSendsOnlyTheGsReset) {
     changePartOneLevelAndMasterVolume(); // start-up throws this away
     EXPECT_EQ(pages::initPatch(), 1);
-    EXPECT_EQ(mainCommands, (std::vector<WPARAM>{pages::kCmdBasic1, kCmdNew}));
-    EXPECT_TRUE(IsWindowVisible(frame::hwndMain));
-    ASSERT_NE(frame::hwndPage, nullptr);
-    EXPECT_EQ(frame::curPageCmd, pages::kCmdBasic1);
+    EXPECT_EQ(mainCommands, (std::vector<WPARAM>{cmd::kPageBasic1, cmd::kNew}));
+    EXPECT_TRUE(IsWindowVisible(frame::frameState().hwndMain));
+    ASSERT_NE(frame::frameState().hwndPage, nullptr);
+    EXPECT_EQ(frame::frameState().curPageCmd, cmd::kPageBasic1);
     EXPECT_EQ(textOf(gs::valueLabelId(74)), "100");
     EXPECT_EQ(sentBytes(), std::vector<Bytes>{kGsReset});
     EXPECT_TRUE(transmission.sent[0].portHeld);
@@ -73,7 +75,7 @@ TEST_F(PatchSendTest, ResetToCurrentRightAfterStartUpSendsOnlyTheGsReset) {
 }
 
 TEST_F(PatchSendTest, AChangedPatchIsSentInStreamOrderAndShownOnThePage) {
-    pages::openPage("Basic1", pages::kCmdBasic1);
+    pages::openPage("Basic1", cmd::kPageBasic1);
     changePartOneLevelAndMasterVolume();
     pages::patchChanged();
     EXPECT_EQ(sentBytes(), (std::vector<Bytes>{kGsReset, dataSet({0x40, 0x00, 0x04}, {0x64}),
@@ -86,13 +88,14 @@ TEST_F(PatchSendTest, AChangedPatchIsSentInStreamOrderAndShownOnThePage) {
 }
 
 TEST_F(PatchSendTest, DuringTheSendTheWindowsAreDisabledAndClicksAndKeysDoNothing) {
-    HWND partButton = CreateWindow("BUTTON", "", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 4, 4, 20,
-                                   20, frame::hwndMain, reinterpret_cast<HMENU>(kPartButton),
-                                   frame::hInstApp, nullptr);
-    ShowWindow(frame::hwndMain, SW_SHOW);
-    const ACCEL keys[] = {{FVIRTKEY | FCONTROL, VK_NEXT, pages::kCmdNextPart}};
+    HWND partButton =
+        CreateWindow("BUTTON", "", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 4, 4, 20, 20,
+                     frame::frameState().hwndMain, reinterpret_cast<HMENU>(kPartButton),
+                     frame::frameState().hInstApp, nullptr);
+    ShowWindow(frame::frameState().hwndMain, SW_SHOW);
+    const ACCEL keys[] = {{FVIRTKEY | FCONTROL, VK_NEXT, cmd::kIncrementPart}};
     const AcceleratorTable accelerators{keys, 1};
-    pages::openPage("Basic1", pages::kCmdBasic1);
+    pages::openPage("Basic1", cmd::kPageBasic1);
     changePartOneLevelAndMasterVolume();
     mainCommands.clear();
 
@@ -100,31 +103,31 @@ TEST_F(PatchSendTest, DuringTheSendTheWindowsAreDisabledAndClicksAndKeysDoNothin
     const auto pumpAsTheMainLoop = [&] {
         MSG message{};
         while (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
-            if (!TranslateAccelerator(frame::hwndMain, &accelerators, &message) &&
-                !IsDialogMessage(frame::hwndPage, &message)) {
+            if (!TranslateAccelerator(frame::frameState().hwndMain, &accelerators, &message) &&
+                !IsDialogMessage(frame::frameState().hwndPage, &message)) {
                 TranslateMessage(&message);
                 DispatchMessage(&message);
             }
         }
     };
-    const HCURSOR sysEx = LoadCursor(frame::hResLib, "SysEx");
+    const HCURSOR sysEx = LoadCursor(frame::frameState().hResLib, "SysEx");
     ASSERT_NE(sysEx, nullptr);
     std::vector<std::string> titles;
     int seen = 0;
     transmission.betweenMessages = [&] {
-        EXPECT_FALSE(IsWindowEnabled(frame::hwndMain));
-        EXPECT_FALSE(IsWindowEnabled(frame::hwndPage));
+        EXPECT_FALSE(IsWindowEnabled(frame::frameState().hwndMain));
+        EXPECT_FALSE(IsWindowEnabled(frame::frameState().hwndPage));
         const HCURSOR shown = SetCursor(sysEx);
         EXPECT_EQ(shown, sysEx);
-        titles.push_back(titleOf(frame::hwndMain));
+        titles.push_back(titleOf(frame::frameState().hwndMain));
         if (seen == 0) {
             QTest::mouseClick(widgetOf(partButton), Qt::LeftButton);
         }
         if (seen++ == 2) {
             // Keys arrive as the window system delivers them, near the end of the send.
-            postKey(widgetOf(frame::hwndMain), Qt::Key_PageDown, Qt::ControlModifier);
-            postKey(widgetOf(GetDlgItem(frame::hwndPage, gs::controlId(74))), Qt::Key_Right,
-                    Qt::NoModifier);
+            postKey(widgetOf(frame::frameState().hwndMain), Qt::Key_PageDown, Qt::ControlModifier);
+            postKey(widgetOf(GetDlgItem(frame::frameState().hwndPage, gs::controlId(74))),
+                    Qt::Key_Right, Qt::NoModifier);
         }
         // As the transmission does between messages: one waiting message, no accelerators.
         MSG message{};
@@ -142,17 +145,17 @@ TEST_F(PatchSendTest, DuringTheSendTheWindowsAreDisabledAndClicksAndKeysDoNothin
     EXPECT_EQ(titles, (std::vector<std::string>{"Zandor! - UNTITLED - sending patch 1 of 3",
                                                 "Zandor! - UNTITLED - sending patch 2 of 3",
                                                 "Zandor! - UNTITLED - sending patch 3 of 3"}));
-    EXPECT_EQ(titleOf(frame::hwndMain), "Zandor! - UNTITLED");
-    EXPECT_TRUE(IsWindowEnabled(frame::hwndMain));
-    EXPECT_TRUE(IsWindowEnabled(frame::hwndPage));
+    EXPECT_EQ(titleOf(frame::frameState().hwndMain), "Zandor! - UNTITLED");
+    EXPECT_TRUE(IsWindowEnabled(frame::frameState().hwndMain));
+    EXPECT_TRUE(IsWindowEnabled(frame::frameState().hwndPage));
 
     // The same input once the send is over.
     QTest::mouseClick(widgetOf(partButton), Qt::LeftButton);
-    postKey(widgetOf(frame::hwndMain), Qt::Key_PageDown, Qt::ControlModifier);
-    postKey(widgetOf(GetDlgItem(frame::hwndPage, gs::controlId(74))), Qt::Key_Right,
+    postKey(widgetOf(frame::frameState().hwndMain), Qt::Key_PageDown, Qt::ControlModifier);
+    postKey(widgetOf(GetDlgItem(frame::frameState().hwndPage, gs::controlId(74))), Qt::Key_Right,
             Qt::NoModifier);
     pumpAsTheMainLoop();
-    EXPECT_EQ(mainCommands, (std::vector<WPARAM>{kPartButton, pages::kCmdNextPart}));
+    EXPECT_EQ(mainCommands, (std::vector<WPARAM>{kPartButton, cmd::kIncrementPart}));
     EXPECT_EQ(transmission.sent.size(), 4u);
 }
 
@@ -174,8 +177,8 @@ void closePorts() {
 }
 
 TEST_F(PatchSendTest, WithoutMidiTheNewPatchIsShownAndNothingIsSent) {
-    pages::patchSendPorts.midiEnabled = midiOff;
-    pages::openPage("Basic1", pages::kCmdBasic1);
+    frame::patchState().patchSendPorts.midiEnabled = midiOff;
+    pages::openPage("Basic1", cmd::kPageBasic1);
     changePartOneLevelAndMasterVolume();
     pages::patchChanged();
     EXPECT_TRUE(transmission.sent.empty());
@@ -184,27 +187,28 @@ TEST_F(PatchSendTest, WithoutMidiTheNewPatchIsShownAndNothingIsSent) {
 
 TEST_F(PatchSendTest, PortsAreHeldAroundTheSendAndAFailedOpenSendsNothing) {
     opened = closed = 0;
-    pages::patchSendPorts.openMidiPorts = openFails;
-    pages::patchSendPorts.closeMidiPorts = closePorts;
+    frame::patchState().patchSendPorts.openMidiPorts = openFails;
+    frame::patchState().patchSendPorts.closeMidiPorts = closePorts;
     pages::sendPatch();
     EXPECT_TRUE(transmission.sent.empty());
     EXPECT_EQ(std::make_pair(opened, closed), std::make_pair(1, 0));
-    EXPECT_TRUE(IsWindowEnabled(frame::hwndMain));
+    EXPECT_TRUE(IsWindowEnabled(frame::frameState().hwndMain));
 
-    pages::patchSendPorts.openMidiPorts = openWorks;
+    frame::patchState().patchSendPorts.openMidiPorts = openWorks;
     pages::sendPatch();
     EXPECT_EQ(sentBytes(), std::vector<Bytes>{kGsReset});
     EXPECT_EQ(std::make_pair(opened, closed), std::make_pair(2, 1));
 }
 
 TEST_F(PatchSendTest, OnTheToneRhythmPageThePartTypesFollowTheNewPatch) {
-    pages::openPage("ToneRhythmVoiceReserve", pages::kCmdToneRhythm);
-    gs::loadValueTable(frame::patchStore, frame::valueTable, 6);
-    frame::valueTable[gs::kParamPartType] = 2;
-    gs::encodeValue(frame::patchStore, frame::valueTable, gs::kParamPartType, 6, "");
+    pages::openPage("ToneRhythmVoiceReserve", cmd::kPageToneRhythm);
+    gs::loadValueTable(frame::patchState().patchStore, frame::patchState().valueTable, 6);
+    frame::patchState().valueTable[gs::kParamPartType] = 2;
+    gs::encodeValue(frame::patchState().patchStore, frame::patchState().valueTable,
+                    gs::kParamPartType, 6, "");
     pages::patchChanged();
-    EXPECT_EQ(IsDlgButtonChecked(frame::hwndPage, 4324 + 600 + 2), BST_CHECKED);
-    EXPECT_EQ(IsDlgButtonChecked(frame::hwndPage, 4324 + 600 + 0), BST_UNCHECKED);
+    EXPECT_EQ(IsDlgButtonChecked(frame::frameState().hwndPage, 4324 + 600 + 2), BST_CHECKED);
+    EXPECT_EQ(IsDlgButtonChecked(frame::frameState().hwndPage, 4324 + 600 + 0), BST_UNCHECKED);
 }
 
 } // namespace

@@ -1,4 +1,7 @@
 // The Tone/Rhythm / Voice Reserve page and the Scale Tuning / Rx Flags page.
+#include "frame/command_ids.h"
+#include "frame/frame_state.h"
+#include "frame/patch_state.h"
 #include "gs/tone_list.h"
 #include "page_fixture.h"
 #include "pages/page_framework.h"
@@ -20,7 +23,7 @@ Bytes voiceReserve(std::initializer_list<std::uint8_t> bytes) {
 }
 
 TEST_F(SpecialPagesTest, VoiceReserveStaysWithinTwentyFourVoices) {
-    open(pages::kCmdToneRhythm);
+    open(cmd::kPageToneRhythm);
     const int part3 = gs::controlId(gs::kParamVoiceReserve + 3);
     EXPECT_EQ(textOf(gs::valueLabelId(gs::kParamVoiceReserve + 1)), "6");
     EXPECT_EQ(GetScrollPos(control(gs::controlId(gs::kParamVoiceReserve)), SB_CTL), -2);
@@ -33,7 +36,7 @@ TEST_F(SpecialPagesTest, VoiceReserveStaysWithinTwentyFourVoices) {
     EXPECT_TRUE(transmission.sent.empty());
     EXPECT_EQ(GetScrollPos(control(part3), SB_CTL), -2);
     EXPECT_EQ(textOf(gs::valueLabelId(gs::kParamVoiceReserve + 3)), "2");
-    EXPECT_EQ(frame::valueTable[gs::kParamVoiceReserve + 3], 2);
+    EXPECT_EQ(frame::patchState().valueTable[gs::kParamVoiceReserve + 3], 2);
 
     QTest::keyClick(widget(gs::controlId(gs::kParamVoiceReserve + 1)), Qt::Key_Down);
     QTest::keyClick(widget(gs::controlId(gs::kParamVoiceReserve + 10)), Qt::Key_Up);
@@ -45,7 +48,7 @@ TEST_F(SpecialPagesTest, VoiceReserveStaysWithinTwentyFourVoices) {
 }
 
 TEST_F(SpecialPagesTest, CheckVoiceReserveAcceptsExactlyTheLimit) {
-    gs::loadValueTable(frame::patchStore, frame::valueTable, 1);
+    gs::loadValueTable(frame::patchState().patchStore, frame::patchState().valueTable, 1);
     EXPECT_TRUE(pages::checkVoiceReserve(gs::kParamVoiceReserve + 1, 6));
     EXPECT_TRUE(pages::checkVoiceReserve(gs::kParamVoiceReserve + 1, 0));
     EXPECT_FALSE(pages::checkVoiceReserve(gs::kParamVoiceReserve + 1, 7));
@@ -54,78 +57,87 @@ TEST_F(SpecialPagesTest, CheckVoiceReserveAcceptsExactlyTheLimit) {
 }
 
 TEST_F(SpecialPagesTest, RhythmMapOneForPartThreeSendsTheTypeAndSharesKitZero) {
-    open(pages::kCmdToneRhythm);
-    EXPECT_EQ(IsDlgButtonChecked(frame::hwndPage, pages::partTypeButtonId(0, 1)), BST_CHECKED);
-    EXPECT_EQ(IsDlgButtonChecked(frame::hwndPage, pages::partTypeButtonId(3, 0)), BST_CHECKED);
+    open(cmd::kPageToneRhythm);
+    EXPECT_EQ(IsDlgButtonChecked(frame::frameState().hwndPage, pages::partTypeButtonId(0, 1)),
+              BST_CHECKED);
+    EXPECT_EQ(IsDlgButtonChecked(frame::frameState().hwndPage, pages::partTypeButtonId(3, 0)),
+              BST_CHECKED);
     QTest::mouseClick(widget(pages::partTypeButtonId(3, 1)), Qt::LeftButton);
     const Bytes standardSet3 = dataSet({0x40, 0x13, 0x00}, {0x00, 0x00});
     EXPECT_EQ(sentBytes(),
               (std::vector<Bytes>{dataSet({0x40, 0x13, 0x15}, {0x01}), standardSet3,
                                   dataSet({0x40, 0x10, 0x00}, {0x00, 0x00}), standardSet3}));
-    EXPECT_EQ(frame::curPartBlock, 3);
-    EXPECT_EQ(IsDlgButtonChecked(frame::hwndPage, pages::partTypeButtonId(3, 1)), BST_CHECKED);
-    EXPECT_EQ(IsDlgButtonChecked(frame::hwndPage, pages::partTypeButtonId(3, 0)), BST_UNCHECKED);
-    EXPECT_TRUE(frame::patchDirty);
+    EXPECT_EQ(frame::patchState().curPartBlock, 3);
+    EXPECT_EQ(IsDlgButtonChecked(frame::frameState().hwndPage, pages::partTypeButtonId(3, 1)),
+              BST_CHECKED);
+    EXPECT_EQ(IsDlgButtonChecked(frame::frameState().hwndPage, pages::partTypeButtonId(3, 0)),
+              BST_UNCHECKED);
+    EXPECT_TRUE(frame::patchState().patchDirty);
 
-    open(pages::kCmdBasic1);
+    open(cmd::kPageBasic1);
     const int list = gs::controlId(gs::kParamToneNumber);
-    EXPECT_EQ(SendDlgItemMessage(frame::hwndPage, list, CB_GETCOUNT, 0, 0), gs::kKitCount);
+    EXPECT_EQ(SendDlgItemMessage(frame::frameState().hwndPage, list, CB_GETCOUNT, 0, 0),
+              gs::kKitCount);
     char text[64] = {};
-    SendDlgItemMessage(frame::hwndPage, list, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(text));
+    SendDlgItemMessage(frame::frameState().hwndPage, list, CB_GETLBTEXT, 0,
+                       reinterpret_cast<LPARAM>(text));
     EXPECT_STREQ(text, "000-001  Standard Set");
 }
 
 TEST_F(SpecialPagesTest, ToneForPartTenSendsOnlyItsTypeAndFirstTone) {
-    open(pages::kCmdToneRhythm);
+    open(cmd::kPageToneRhythm);
     QTest::mouseClick(widget(pages::partTypeButtonId(0, 0)), Qt::LeftButton);
     EXPECT_EQ(sentBytes(), (std::vector<Bytes>{dataSet({0x40, 0x10, 0x15}, {0x00}),
                                                dataSet({0x40, 0x10, 0x00}, {0x00, 0x00})}));
-    EXPECT_EQ(frame::curPartBlock, 0);
-    EXPECT_EQ(IsDlgButtonChecked(frame::hwndPage, pages::partTypeButtonId(0, 0)), BST_CHECKED);
-    EXPECT_EQ(IsDlgButtonChecked(frame::hwndPage, pages::partTypeButtonId(0, 1)), BST_UNCHECKED);
+    EXPECT_EQ(frame::patchState().curPartBlock, 0);
+    EXPECT_EQ(IsDlgButtonChecked(frame::frameState().hwndPage, pages::partTypeButtonId(0, 0)),
+              BST_CHECKED);
+    EXPECT_EQ(IsDlgButtonChecked(frame::frameState().hwndPage, pages::partTypeButtonId(0, 1)),
+              BST_UNCHECKED);
 }
 
 TEST_F(SpecialPagesTest, OpeningAnotherPageReloadsTheCurrentPart) {
-    frame::curPartBlock = 2;
-    gs::loadValueTable(frame::patchStore, frame::valueTable, 2);
-    open(pages::kCmdToneRhythm); // leaves block 15 loaded
-    open(pages::kCmdBasic1);
-    EXPECT_EQ(SendDlgItemMessage(frame::hwndPage, gs::controlId(52), CB_GETCURSEL, 0, 0), 1);
+    frame::patchState().curPartBlock = 2;
+    gs::loadValueTable(frame::patchState().patchStore, frame::patchState().valueTable, 2);
+    open(cmd::kPageToneRhythm); // leaves block 15 loaded
+    open(cmd::kPageBasic1);
+    EXPECT_EQ(
+        SendDlgItemMessage(frame::frameState().hwndPage, gs::controlId(52), CB_GETCURSEL, 0, 0), 1);
 }
 
 TEST_F(SpecialPagesTest, NrpnCheckBoxTogglesAndSendsTheSwitch) {
-    open(pages::kCmdScaleReceive);
+    open(cmd::kPageScaleReceive);
     const int nrpn = gs::controlId(60);
-    EXPECT_EQ(IsDlgButtonChecked(frame::hwndPage, nrpn), BST_CHECKED);
+    EXPECT_EQ(IsDlgButtonChecked(frame::frameState().hwndPage, nrpn), BST_CHECKED);
     // The text stands left of the box, at the right end of the control.
     QWidget* box = widget(nrpn);
     const QPoint onTheBox(box->width() - 6, box->height() / 2);
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, onTheBox);
-    EXPECT_EQ(IsDlgButtonChecked(frame::hwndPage, nrpn), BST_UNCHECKED);
+    EXPECT_EQ(IsDlgButtonChecked(frame::frameState().hwndPage, nrpn), BST_UNCHECKED);
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, onTheBox);
-    EXPECT_EQ(IsDlgButtonChecked(frame::hwndPage, nrpn), BST_CHECKED);
+    EXPECT_EQ(IsDlgButtonChecked(frame::frameState().hwndPage, nrpn), BST_CHECKED);
     EXPECT_EQ(sentBytes(), (std::vector<Bytes>{dataSet({0x40, 0x11, 0x0A}, {0x00}),
                                                dataSet({0x40, 0x11, 0x0A}, {0x01})}));
 }
 
 TEST_F(SpecialPagesTest, EnterAndEscapeOnTheScalePageChangeAndSendNothing) {
-    open(pages::kCmdScaleReceive);
+    open(cmd::kPageScaleReceive);
     const int nrpn = gs::controlId(60);
     SetFocus(control(nrpn));
     settle();
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Enter}) {
-        QTest::keyClick(widgetOf(frame::hwndPage), key);
+        QTest::keyClick(widgetOf(frame::frameState().hwndPage), key);
         QTest::keyClick(widget(nrpn), key);
     }
     settle();
     EXPECT_TRUE(transmission.sent.empty());
-    EXPECT_EQ(IsDlgButtonChecked(frame::hwndPage, nrpn), BST_CHECKED);
-    EXPECT_TRUE(IsWindow(frame::hwndPage));
-    EXPECT_FALSE(frame::patchDirty);
+    EXPECT_EQ(IsDlgButtonChecked(frame::frameState().hwndPage, nrpn), BST_CHECKED);
+    EXPECT_TRUE(IsWindow(frame::frameState().hwndPage));
+    EXPECT_FALSE(frame::patchState().patchDirty);
 }
 
 TEST_F(SpecialPagesTest, AScaleBarAtItsTopShows63AndSends7FInATwelveByteMessage) {
-    open(pages::kCmdScaleReceive);
+    open(cmd::kPageScaleReceive);
     const int noteD = gs::kParamScaleTuning + 2;
     int low = 0, high = 0;
     GetScrollRange(control(gs::controlId(noteD)), SB_CTL, &low, &high);
@@ -142,7 +154,7 @@ TEST_F(SpecialPagesTest, AScaleBarAtItsTopShows63AndSends7FInATwelveByteMessage)
 }
 
 TEST_F(SpecialPagesTest, TheSmallPictureIsDrawnAtItsPlaceEveryTimeThePageOpens) {
-    HBITMAP bitmap = LoadBitmap(frame::hResLib, "SmallZanBMP");
+    HBITMAP bitmap = LoadBitmap(frame::frameState().hResLib, "SmallZanBMP");
     ASSERT_NE(bitmap, nullptr);
     HDC memory = CreateCompatibleDC(nullptr);
     HGDIOBJ previous = SelectObject(memory, bitmap);
@@ -154,14 +166,14 @@ TEST_F(SpecialPagesTest, TheSmallPictureIsDrawnAtItsPlaceEveryTimeThePageOpens) 
 
     const std::string file = ::testing::TempDir() + "scale_page.png";
     for (int round = 0; round < 20; ++round) {
-        open(pages::kCmdScaleReceive);
-        open(pages::kCmdMaster);
+        open(cmd::kPageScaleReceive);
+        open(cmd::kPageMaster);
     }
-    open(pages::kCmdScaleReceive);
-    InvalidateRect(frame::hwndPage, nullptr, TRUE);
-    UpdateWindow(frame::hwndPage);
+    open(cmd::kPageScaleReceive);
+    InvalidateRect(frame::frameState().hwndPage, nullptr, TRUE);
+    UpdateWindow(frame::frameState().hwndPage);
     settle();
-    ASSERT_TRUE(SaveWindowImage(frame::hwndPage, file.c_str()));
+    ASSERT_TRUE(SaveWindowImage(frame::frameState().hwndPage, file.c_str()));
     const QImage image(QString::fromStdString(file));
     const QRgb shown = image.pixel(406 + inPicture.x, inPicture.y);
     EXPECT_EQ(RGB(qRed(shown), qGreen(shown), qBlue(shown)), expected);

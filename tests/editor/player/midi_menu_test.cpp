@@ -1,4 +1,5 @@
 // The MIDI menu's items as the menu bar opens, with the real library's status.
+#include "midi/midi_state.h"
 #include "midi/port_state.h"
 #include "player/midi_menu.h"
 #include "player/song_loader.h"
@@ -66,10 +67,10 @@ TEST_F(MidiMenu, PlayPauseReadsPauseWhilePlayingAndPlayWhenStopped) {
     EXPECT_EQ(text(1277), "&Pause\tCtrl+P");
     EXPECT_FALSE(grayed(1277));
     EXPECT_FALSE(grayed(1278));
-    EXPECT_TRUE(midi::playing) << "the check leaves a playing song alone";
+    EXPECT_TRUE(midi::midiState().playing) << "the check leaves a playing song alone";
 
     stopThen(continuePause);
-    ASSERT_TRUE(pumpUntil([] { return !midi::playing; }));
+    ASSERT_TRUE(pumpUntil([] { return !midi::midiState().playing; }));
     updateMidiMenu(menu);
     EXPECT_EQ(text(1277), "&Play\tCtrl+P");
     EXPECT_FALSE(grayed(1277));
@@ -79,10 +80,10 @@ TEST_F(MidiMenu, PlayPauseReadsPauseWhilePlayingAndPlayWhenStopped) {
 TEST_F(MidiMenu, WithMidiOffEveryMidiCommandButThePortsIsGreyed) {
     loadSong();
     stopThen(continuePause);
-    ASSERT_TRUE(pumpUntil([] { return !midi::playing; }));
+    ASSERT_TRUE(pumpUntil([] { return !midi::midiState().playing; }));
     updateMidiMenu(menu);
     ASSERT_FALSE(grayed(1277));
-    midi::midiEnabled = 0;
+    midi::midiState().midiEnabled = 0;
     updateMidiMenu(menu);
     for (UINT command : {1276u, 1277u, 1278u, 1280u, 1726u}) {
         EXPECT_TRUE(grayed(command)) << command;
@@ -100,8 +101,8 @@ struct ThruCase {
 class ThruItem : public MidiMenu, public ::testing::WithParamInterface<ThruCase> {};
 
 TEST_P(ThruItem, IsCheckedWhenOnAndAvailable) {
-    midi::thruAvailable = GetParam().available;
-    midi::thruOn = GetParam().on;
+    midi::midiState().thruAvailable = GetParam().available;
+    midi::midiState().thruOn = GetParam().on;
     CheckMenuItem(menu, 1279, MF_BYCOMMAND | (GetParam().checked ? MF_UNCHECKED : MF_CHECKED));
     updateMidiMenu(menu);
     EXPECT_EQ(checked(1279), GetParam().checked);

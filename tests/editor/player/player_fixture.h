@@ -5,11 +5,12 @@
 
 #include "../frame/capture_file.h"
 #include "../frame/editor_fixture.h"
+#include "frame/frame_state.h"
 #include "midi/midi_state.h"
 #include "midi/midilib_entries.h"
 #include "platform/profile.h"
 #include "player/playback.h"
-#include "player/song_state.h"
+#include "player/player_state.h"
 #include "player/transport_commands.h"
 #include "song_files.h"
 
@@ -31,20 +32,20 @@ protected:
         WritePrivateProfileString("MIDI Lib", "Ports", "D0,65535", "WinJammr.INI");
         WritePrivateProfileString("MIDI Lib", "Out1", "Capture to File", "WinJammr.INI");
         ASSERT_TRUE(midi::midiLib.ordinal4("D0,65535"));
-        midi::midiEnabled = 1;
-        midi::outPortCount = 1;
-        frame::fileDirectories.szDirMID = songs.path();
+        midi::midiState().midiEnabled = 1;
+        midi::midiState().outPortCount = 1;
+        frame::frameState().fileDirectories.szDirMID = songs.path();
         boxes.clear();
     }
 
     void TearDown() override {
-        if (midi::playing) {
+        if (midi::midiState().playing) {
             stopThen(continuePause);
-            pumpUntil([] { return !midi::playing; });
+            pumpUntil([] { return !midi::midiState().playing; });
         }
-        songPath.clear();
-        newSongPath.clear();
-        reloadPrevious = false;
+        player::playerState().songPath.clear();
+        player::playerState().newSongPath.clear();
+        player::playerState().reloadPrevious = false;
         std::filesystem::remove(capture);
         EditorTest::TearDown();
     }
@@ -53,7 +54,8 @@ protected:
     bool pumpUntil(const std::function<bool()>& done,
                    std::chrono::milliseconds limit = std::chrono::seconds(10)) {
         return pumpMessagesUntil(done, limit, [this](const MSG& message) {
-            if (message.hwnd == frame::hwndMain && message.message == kStopNotification) {
+            if (message.hwnd == frame::frameState().hwndMain &&
+                message.message == kStopNotification) {
                 ++stops;
             }
         });

@@ -1,4 +1,6 @@
 // Loading songs into the track table of the running editor.
+#include "midi/midi_state.h"
+#include "player/player_state.h"
 #include "player/song_loader.h"
 #include "player_fixture.h"
 
@@ -19,17 +21,18 @@ TEST_F(SongLoader, ShorterSongRefillsItsSlotsAndOnlyItsTracksPlay) {
     }
     ASSERT_EQ(loadMidiFile(writeSong("five.mid", songFile(five))), 0);
     stopThen(continuePause);
-    ASSERT_TRUE(pumpUntil([] { return !midi::playing; }));
+    ASSERT_TRUE(pumpUntil([] { return !midi::midiState().playing; }));
 
     const std::vector<Bytes> two{oneNoteTrack(60), oneNoteTrack(61)};
     const std::size_t mark = captured().size();
     ASSERT_EQ(loadMidiFile(writeSong("two.mid", songFile(two))), 0);
-    EXPECT_TRUE(songLoaded);
-    EXPECT_EQ(songHeader.songTrackCount, 2);
+    EXPECT_TRUE(player::playerState().songLoaded);
+    EXPECT_EQ(player::playerState().songHeader.songTrackCount, 2);
     for (int slot = 0; slot < 5; ++slot) {
         const Bytes& expected = slot < 2 ? two[slot] : five[slot];
-        EXPECT_EQ(frame::trackTable.trackMemory[slot], expected) << "slot " << slot;
-        EXPECT_EQ(frame::trackTable.trackLength[slot], expected.size()) << "slot " << slot;
+        EXPECT_EQ(player::playerState().trackTable.trackMemory[slot], expected) << "slot " << slot;
+        EXPECT_EQ(player::playerState().trackTable.trackLength[slot], expected.size())
+            << "slot " << slot;
     }
     // Through one repeat: the old tracks in slots 2 to 4 never sound.
     ASSERT_TRUE(pumpUntil([this] { return stops >= 2; }));
@@ -58,14 +61,14 @@ TEST_P(FailedLoads, LeaveNoSongLoadedAndNothingPlaying) {
         // 25 frames a second with no ticks in a frame: no time can be given to an event.
         path = writeSong("smpte.mid", songFile(three, 0xE700));
     }
-    songLoaded = true;
+    player::playerState().songLoaded = true;
 
     EXPECT_EQ(loadMidiFile(path), GetParam().message);
-    EXPECT_FALSE(songLoaded);
-    EXPECT_FALSE(midi::playing);
+    EXPECT_FALSE(player::playerState().songLoaded);
+    EXPECT_FALSE(midi::midiState().playing);
     if (GetParam().message == 1038) {
-        EXPECT_EQ(frame::trackTable.trackMemory[0], three[0]);
-        EXPECT_EQ(frame::trackTable.trackMemory[1], three[1]);
+        EXPECT_EQ(player::playerState().trackTable.trackMemory[0], three[0]);
+        EXPECT_EQ(player::playerState().trackTable.trackMemory[1], three[1]);
     }
     if (GetParam().message == 1006) {
         ASSERT_EQ(boxes.size(), 1u);

@@ -43,14 +43,14 @@ TEST_F(SongNonFiles, AreRefusedAtOnceAndALongTailIsNeverRead) {
         };
         const long memoryBefore = peakResidentKilobytes();
         PipeWatch watch(path);
-        SendMessage(frame::hwndMain, WM_COMMAND, 1276, 0);
+        SendMessage(frame::frameState().hwndMain, WM_COMMAND, 1276, 0);
         EXPECT_FALSE(watch.finish()) << c.name << ": the load blocked";
         EXPECT_EQ(boxTexts(), c.messages) << c.name;
-        EXPECT_EQ(songLoaded, c.loaded) << c.name;
+        EXPECT_EQ(playerState().songLoaded, c.loaded) << c.name;
         EXPECT_LT(peakResidentKilobytes() - memoryBefore, kMostMemoryAnOpenMayTakeKilobytes)
             << c.name;
     }
-    EXPECT_EQ(frame::trackTable.trackMemory[0], scaleTrack(60, 1, 20000));
+    EXPECT_EQ(playerState().trackTable.trackMemory[0], scaleTrack(60, 1, 20000));
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 // Play/Pause, Rewind and Load MIDI File of the running editor, heard at the capture port.
+#include "frame/frame_state.h"
 #include "kzqmidi/toolbar.h"
+#include "midi/midi_state.h"
+#include "player/player_state.h"
 #include "player/song_loader.h"
 #include "player_fixture.h"
 
@@ -13,19 +16,19 @@ constexpr std::uint32_t kQuickBeat = 50000;
 class Transport : public PlayerTest {
 protected:
     void playPause(WORD high = kFromMenu) {
-        playPauseCommand(frame::hwndMain, WM_COMMAND, 1277, 0, high);
+        playPauseCommand(frame::frameState().hwndMain, WM_COMMAND, 1277, 0, high);
     }
     void rewind(WORD high = kFromMenu) {
-        rewindCommand(frame::hwndMain, WM_COMMAND, 1278, 0, high);
+        rewindCommand(frame::frameState().hwndMain, WM_COMMAND, 1278, 0, high);
     }
     void loadCommand(const std::string& path, WORD high = kFromMenu) {
         chooseFile = [path](const FileDialogRecord&) { return path; };
-        loadMidiFileCommand(frame::hwndMain, WM_COMMAND, 1276, 0, high);
+        loadMidiFileCommand(frame::frameState().hwndMain, WM_COMMAND, 1276, 0, high);
     }
 
     void pause() {
         playPause();
-        ASSERT_TRUE(pumpUntil([] { return !midi::playing; }));
+        ASSERT_TRUE(pumpUntil([] { return !midi::midiState().playing; }));
     }
 
     // The first capture line after the next sustain release from `from` on.
@@ -46,7 +49,7 @@ protected:
     }
 
     bool toolButtonEnabled(WORD command) const {
-        return SendMessage(frame::hwndToolBar, TOOLBAR_ISENABLED, command, 0) > 0;
+        return SendMessage(frame::frameState().hwndToolBar, TOOLBAR_ISENABLED, command, 0) > 0;
     }
 
     std::string scale = writeSong("scale.mid", songFile({scaleTrack(60, 8, kQuickBeat)}));
@@ -55,7 +58,7 @@ protected:
 TEST_F(Transport, ASongThatReachesItsEndStartsAgain) {
     ASSERT_EQ(loadMidiFile(writeSong("short.mid", songFile({scaleTrack(60, 2, 20000)}))), 0);
     ASSERT_TRUE(pumpUntil([this] { return stops >= 2; }));
-    EXPECT_TRUE(midi::playing);
+    EXPECT_TRUE(midi::midiState().playing);
     const auto keys = notesFrom(0);
     EXPECT_GE(std::count(keys.begin(), keys.end(), 60), 3);
 }
@@ -64,14 +67,14 @@ TEST_F(Transport, PauseThenPlayGoesOnFromThePausedBeat) {
     ASSERT_EQ(loadMidiFile(scale), 0);
     ASSERT_TRUE(pumpUntil([this] { return struck(62); }));
     pause();
-    const DWORD beat = resumePosition / kDivision;
+    const DWORD beat = player::playerState().resumePosition / kDivision;
     ASSERT_GE(beat, 2u);
     ASSERT_LT(beat, 8u);
-    EXPECT_FALSE(SendMessage(frame::hwndToolBar, TOOLBAR_ISCHECKED, 1277, 0) > 0);
+    EXPECT_FALSE(SendMessage(frame::frameState().hwndToolBar, TOOLBAR_ISCHECKED, 1277, 0) > 0);
 
     const std::size_t mark = captured().size();
     playPause();
-    EXPECT_TRUE(midi::playing);
+    EXPECT_TRUE(midi::midiState().playing);
     EXPECT_EQ(firstNoteFrom(mark), static_cast<int>(60 + beat));
 }
 
@@ -83,8 +86,8 @@ TEST_F(Transport, APauseBeforeTheFirstBeatGoesOnFromTheBeginning) {
         return std::chrono::steady_clock::now() - struckAt > std::chrono::milliseconds(60);
     });
     pause();
-    ASSERT_GT(resumePosition, 0u);
-    ASSERT_LT(resumePosition, kDivision);
+    ASSERT_GT(player::playerState().resumePosition, 0u);
+    ASSERT_LT(player::playerState().resumePosition, kDivision);
 
     const std::size_t mark = captured().size();
     playPause();
@@ -99,7 +102,7 @@ TEST_P(Rewind, PlaysFromTheStart) {
     ASSERT_TRUE(pumpUntil([this] { return struck(62); }));
     if (paused) {
         pause();
-        ASSERT_GT(resumePosition, 0u);
+        ASSERT_GT(player::playerState().resumePosition, 0u);
     }
     const std::size_t mark = captured().size();
     rewind();
@@ -109,7 +112,7 @@ TEST_P(Rewind, PlaysFromTheStart) {
         ASSERT_TRUE(pumpUntil([this] { return stops >= 1; }));
         from = afterSustainRelease(mark);
     }
-    EXPECT_TRUE(midi::playing);
+    EXPECT_TRUE(midi::midiState().playing);
     EXPECT_EQ(firstNoteFrom(from), 60);
 }
 
@@ -119,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Transport, Rewind, ::testing::Bool(), [](const auto& in
 
 TEST_F(Transport, LoadWhilePlayingReleasesTheSustainPedalThenPlaysTheNewSong) {
     loadCommand(scale);
-    ASSERT_TRUE(songLoaded);
+    ASSERT_TRUE(player::playerState().songLoaded);
     ASSERT_TRUE(pumpUntil([this] { return struck(62); }));
     const std::string second = writeSong("second.MID", songFile({scaleTrack(80, 2, kQuickBeat)}));
     const std::size_t mark = captured().size();
@@ -142,8 +145,8 @@ TEST_F(Transport, LoadWhilePlayingReleasesTheSustainPedalThenPlaysTheNewSong) {
     const auto after = notesFrom(release + 16);
     ASSERT_FALSE(after.empty());
     EXPECT_EQ(after.front(), 80);
-    EXPECT_TRUE(midi::playing);
-    EXPECT_EQ(songPath, second);
+    EXPECT_TRUE(midi::midiState().playing);
+    EXPECT_EQ(player::playerState().songPath, second);
     EXPECT_TRUE(boxes.empty());
     EXPECT_TRUE(toolButtonEnabled(1277));
     EXPECT_TRUE(toolButtonEnabled(1278));
@@ -151,7 +154,7 @@ TEST_F(Transport, LoadWhilePlayingReleasesTheSustainPedalThenPlaysTheNewSong) {
     ASSERT_EQ(fileDialogs.size(), 2u);
     const FileDialogRecord& dialog = fileDialogs[1];
     EXPECT_FALSE(dialog.save);
-    EXPECT_EQ(dialog.owner, frame::hwndMain);
+    EXPECT_EQ(dialog.owner, frame::frameState().hwndMain);
     const std::vector<std::pair<std::string, std::string>> filters{
         {"MIDI Format Files", "*.MID;*.MFF"}, {"All Files (*.*)", "*.*"}};
     EXPECT_EQ(dialog.filters, filters);
@@ -163,10 +166,10 @@ TEST_F(Transport, LoadWhilePausedStartsTheNewSongFromItsBeginning) {
     loadCommand(scale);
     ASSERT_TRUE(pumpUntil([this] { return struck(62); }));
     pause();
-    ASSERT_GE(resumePosition, 2u * kDivision);
+    ASSERT_GE(player::playerState().resumePosition, 2u * kDivision);
     const std::size_t mark = captured().size();
     loadCommand(writeSong("second.mid", songFile({scaleTrack(80, 4, kQuickBeat)})));
-    EXPECT_TRUE(midi::playing);
+    EXPECT_TRUE(midi::midiState().playing);
     EXPECT_EQ(firstNoteFrom(mark), 80);
 }
 
@@ -198,12 +201,12 @@ TEST_P(CorruptLoads, ShowTheErrorThenBringThePreviousSongBackOrSayTheyCannot) {
         EXPECT_EQ(boxes[i].caption, "Zandor!");
     }
     const bool reloaded = !GetParam().previousRemoved;
-    EXPECT_EQ(songLoaded, reloaded);
-    EXPECT_EQ(midi::playing, reloaded);
+    EXPECT_EQ(player::playerState().songLoaded, reloaded);
+    EXPECT_EQ(midi::midiState().playing, reloaded);
     EXPECT_EQ(toolButtonEnabled(1277), reloaded);
     EXPECT_EQ(toolButtonEnabled(1278), reloaded);
     if (reloaded) {
-        EXPECT_EQ(songPath, scale);
+        EXPECT_EQ(player::playerState().songPath, scale);
         EXPECT_EQ(firstNoteFrom(afterSustainRelease(mark)), 60);
     }
 }
@@ -226,8 +229,8 @@ TEST_F(Transport, AFirstLoadThatFailsHasNothingToReload) {
     loadCommand(writeSong("header.mid", Bytes{'M', 'T', 'h', 'd', 0, 0, 0, 8}));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Cannot find MFF header information--corrupt MFF");
-    EXPECT_FALSE(songLoaded);
-    EXPECT_FALSE(midi::playing);
+    EXPECT_FALSE(player::playerState().songLoaded);
+    EXPECT_FALSE(midi::midiState().playing);
     EXPECT_FALSE(toolButtonEnabled(1277));
     EXPECT_FALSE(toolButtonEnabled(1278));
 }
@@ -235,8 +238,8 @@ TEST_F(Transport, AFirstLoadThatFailsHasNothingToReload) {
 TEST_F(Transport, AcceleratorsDoNothingWhenTheirCommandCannotRun) {
     playPause(kFromAccelerator);
     rewind(kFromAccelerator);
-    EXPECT_FALSE(midi::playing);
-    midi::midiEnabled = 0;
+    EXPECT_FALSE(midi::midiState().playing);
+    midi::midiState().midiEnabled = 0;
     loadCommand(scale, kFromAccelerator);
     EXPECT_TRUE(fileDialogs.empty());
     EXPECT_TRUE(boxes.empty());
@@ -246,11 +249,11 @@ TEST_F(Transport, AcceleratorsDoNothingWhenTheirCommandCannotRun) {
 TEST_F(Transport, CancelledLoadLeavesTheSongPlaying) {
     loadCommand(scale);
     chooseFile = nullptr;
-    loadMidiFileCommand(frame::hwndMain, WM_COMMAND, 1276, 0, kFromMenu);
+    loadMidiFileCommand(frame::frameState().hwndMain, WM_COMMAND, 1276, 0, kFromMenu);
     EXPECT_EQ(fileDialogs.size(), 2u);
-    EXPECT_TRUE(midi::playing);
-    EXPECT_EQ(songPath, scale);
-    EXPECT_EQ(afterStop, &continueRestart);
+    EXPECT_TRUE(midi::midiState().playing);
+    EXPECT_EQ(player::playerState().songPath, scale);
+    EXPECT_EQ(player::playerState().afterStop, &continueRestart);
 }
 
 } // namespace

@@ -1,28 +1,31 @@
 #include "multi_part_dialog.h"
 
-#include "dialog_services.h"
 #include "files/multi_part_load.h"
-#include "input_checks.h"
+#include "frame/dialog_services.h"
+#include "frame/input_checks.h"
+#include "frame/patch_state.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 
-namespace frame {
+namespace files {
 namespace {
 
 void showCentred(HWND dialog) {
-    disablePage();
-    placeWindow(dialog, Placement::ScreenCentre);
+    frame::disablePage();
+    frame::placeWindow(dialog, frame::Placement::ScreenCentre);
     ShowWindow(dialog, SW_SHOW);
 }
 
 bool readPlacement(HWND dialog) {
-    if (!readSignedNumber(dialog, kMplStartPartId, "Starting Part", files::mplStartPart)) {
+    if (!frame::readSignedNumber(dialog, kMplStartPartId, "Starting Part",
+                                 frame::patchState().mplStartPart)) {
         return false;
     }
-    if (!readSignedNumber(dialog, kMplChannelId, "Channel", files::mplChannel)) {
+    if (!frame::readSignedNumber(dialog, kMplChannelId, "Channel",
+                                 frame::patchState().mplChannel)) {
         return false;
     }
-    files::mplMute = IsDlgButtonChecked(dialog, kMplMuteId) == BST_CHECKED;
+    frame::patchState().mplMute = IsDlgButtonChecked(dialog, kMplMuteId) == BST_CHECKED;
     return true;
 }
 
@@ -30,8 +33,8 @@ bool readPlacement(HWND dialog) {
 
 extern "C" BOOL FPEDITMPL(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     if (message == WM_INITDIALOG) {
-        SetDlgItemText(dialog, kMplTitleId, files::mplTitle.c_str());
-        SetDlgItemText(dialog, kMplRangeId, files::mplRange.c_str());
+        SetDlgItemText(dialog, kMplTitleId, frame::patchState().mplTitle.c_str());
+        SetDlgItemText(dialog, kMplRangeId, frame::patchState().mplRange.c_str());
         CheckDlgButton(dialog, kMplMuteId, BST_CHECKED);
         showCentred(dialog);
         return TRUE;
@@ -47,12 +50,12 @@ extern "C" BOOL FPEDITMPL(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
         return TRUE;
     case IDOK: {
         const bool read = readPlacement(dialog);
-        enablePage();
+        frame::enablePage();
         EndDialog(dialog, read ? 1 : 0);
         return TRUE;
     }
     case IDCANCEL:
-        enablePage();
+        frame::enablePage();
         EndDialog(dialog, 0);
         return TRUE;
     default:
@@ -62,7 +65,7 @@ extern "C" BOOL FPEDITMPL(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
 
 extern "C" BOOL FPEDITMPS(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     if (message == WM_INITDIALOG) {
-        placeWindow(dialog, Placement::ScreenCentre);
+        frame::placeWindow(dialog, frame::Placement::ScreenCentre);
         ShowWindow(dialog, SW_SHOW);
         return TRUE;
     }
@@ -73,4 +76,4 @@ extern "C" BOOL FPEDITMPS(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     return FALSE;
 }
 
-} // namespace frame
+} // namespace files

@@ -4,7 +4,7 @@
 
 #include "platform/types.h"
 
-namespace frame {
+namespace files {
 
 constexpr int kMplTitleId = 3425;
 constexpr int kMplRangeId = 3424;
@@ -16,4 +16,4 @@ constexpr int kMplMuteId = 3428;
 extern "C" BOOL FPEDITMPL(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 extern "C" BOOL FPEDITMPS(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
-} // namespace frame
+} // namespace files

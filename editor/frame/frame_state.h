@@ -1,0 +1,46 @@
+// What the frame holds while the program runs: its instance and windows, the open page and
+// the configuration read at start-up. Set in the order the start-up gives.
+#pragma once
+
+#include "frame/directory_check.h"
+#include "frame/file_names.h"
+#include "platform/menus.h"
+#include "platform/types.h"
+
+#include <string>
+
+namespace frame {
+
+struct FrameState {
+    HINSTANCE hInstApp = nullptr;
+    HINSTANCE hResLib = nullptr;
+    HWND hwndMain = nullptr;
+    HWND hwndToolBar = nullptr;
+    HMENU hMenuMain = nullptr;
+    // The open editor page, or null; it gets the focus back after every message box.
+    HWND hwndPage = nullptr;
+    // The open About box, or null.
+    HWND hwndAbout = nullptr;
+    // Editor pages open below the main window as it was created, even after it moved.
+    int mainWindowBottom = 0;
+    std::string szProgramDir;
+    // The command of the open page, or 0.
+    WORD curPageCmd = 0;
+
+    // The configuration of KZQMIDI.INI and WinJammr.INI, as read at start-up.
+    std::string szPortInThru;
+    std::string szPortOutSysEx;
+    std::string szPortOutThru;
+    FileDirectories fileDirectories; // szDirMID, szDirSCD, szDirMPS
+    std::string szMidiLibConfig;
+
+    // The buffers each kind of file keeps between its dialogs.
+    FileNames scdFileNames;
+    FileNames mpsFileNames;
+};
+
+FrameState& frameState();
+// As a fresh program holds it.
+void resetFrameState();
+
+} // namespace frame

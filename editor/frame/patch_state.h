@@ -1,0 +1,49 @@
+// The one patch of the program: the store, the values the pages show, where its changes go
+// and the file it came from.
+#pragma once
+
+#include "gs/patch_store.h"
+#include "gs/transmission.h"
+#include "gs/value_table.h"
+
+#include <cstdint>
+#include <string>
+
+namespace frame {
+
+// What the whole-patch send needs of the MIDI ports; the MIDI side fills these in at
+// start-up. Left empty, MIDI counts as enabled whenever there is a transmission and the
+// ports need no opening.
+struct PatchSendPorts {
+    bool (*midiEnabled)() = nullptr;
+    // False when the ports could not be opened (the error has been shown).
+    bool (*openMidiPorts)() = nullptr;
+    void (*closeMidiPorts)() = nullptr;
+};
+
+struct PatchState {
+    gs::PatchStore patchStore;
+    gs::ValueTable valueTable{};
+    // Where the patch engine sends its messages; set by the start-up.
+    gs::Transmission* transmission = nullptr;
+    PatchSendPorts patchSendPorts;
+    // The current Part as a block index (0 is Part 10).
+    int curPartBlock = 1;
+    bool patchDirty = false;
+    std::string szCurPatchFile = "UNTITLED";
+    // Set by the first MIDIEX copy of a run, so that its note is shown once.
+    bool midiexNoteShown = false;
+
+    // What the dialog "MPL" shows and what it was given; reset at every multi-part load.
+    std::string mplTitle;
+    std::string mplRange;
+    std::int32_t mplStartPart = -1;
+    std::int32_t mplChannel = -1;
+    bool mplMute = false;
+};
+
+PatchState& patchState();
+// As a fresh program holds it.
+void resetPatchState();
+
+} // namespace frame
