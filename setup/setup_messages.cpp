@@ -19,10 +19,11 @@ constexpr std::array<MessageText, 20> messageTexts = {{
            "select another drive."},
     {1004, "The software has not been successfully installed. You must run SETUP again before "
            "using the software."},
-    {1005, "SETUP has installed the software and added it to the Program Manager.  You can see "
-           "the \"ReadMe\" file in the background.  Would you like to run the program now?"},
+    {1005, "SETUP has installed the software and added it to the desktop's application menu.  "
+           "You can see the \"ReadMe\" file in the background.  Would you like to run the "
+           "program now?"},
     {1006, "SETUP has installed the software successfully but could not add the application(s) "
-           "to the Program Manager."},
+           "to the desktop's application menu."},
     {1007, "\"%s\" does not follow the directory naming convention.  The directory must be an "
            "absolute path: the first character is a slash ( / ).  For example, /home/NEWDIR is "
            "a valid directory.  Please try again."},

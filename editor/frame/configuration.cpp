@@ -11,9 +11,10 @@ namespace {
 
 constexpr const char* kProgramFile = "KZQMIDI.INI";
 constexpr const char* kProgramSection = "Zandor!";
-constexpr const char* kLibraryFile = "WinJammr.INI";
+constexpr const char* kLibraryFile = "MIDILib.INI";
 constexpr const char* kLibrarySection = "MIDI Lib";
 constexpr UINT kCannotWriteIni = 1024;
+constexpr int kFanfareBuffer = 8;
 
 std::string readValue(const char* section, const char* key, const std::string& defaultValue,
                       int bufferSize, const char* file) {
@@ -64,6 +65,11 @@ void writePortNames() {
     if (!written) {
         showMessage(MessageKind::Error, kCannotWriteIni);
     }
+}
+
+void readStartUpFanfare() {
+    frameState().startUpFanfare =
+        readValue(kProgramSection, "Fanfare", "1", kFanfareBuffer, kProgramFile) != "0";
 }
 
 void readDirectories() {

@@ -1,5 +1,5 @@
 // The two INI files: KZQMIDI.INI, section "Zandor!", holds the port names and the file
-// directories; WinJammr.INI, section "MIDI Lib", holds the MIDI library's configuration.
+// directories; MIDILib.INI, section "MIDI Lib", holds the MIDI library's configuration.
 // Nothing else reads or writes them.
 #pragma once
 
@@ -16,6 +16,9 @@ void writePortNames();
 void readDirectories();
 // Message 1024 after each write that failed.
 void writeDirectories();
+// Fanfare=0 skips the About box and its fanfare at start-up; any other value, or none, keeps
+// them.
+void readStartUpFanfare();
 void readMidiLibConfig();
 void writeMidiLibConfig();
 

@@ -27,12 +27,16 @@ struct FrameState {
     // The command of the open page, or 0.
     WORD curPageCmd = 0;
 
-    // The configuration of KZQMIDI.INI and WinJammr.INI, as read at start-up.
+    // The configuration of KZQMIDI.INI and MIDILib.INI, as read at start-up.
     std::string szPortInThru;
     std::string szPortOutSysEx;
     std::string szPortOutThru;
     FileDirectories fileDirectories; // szDirMID, szDirSCD, szDirMPS
     std::string szMidiLibConfig;
+    // The About box and its fanfare open the start-up.
+    bool startUpFanfare = true;
+    // Escape, Enter or a click asked the About box to end its fanfare and close.
+    bool aboutClosesAfterFanfare = false;
 
     // The buffers each kind of file keeps between its dialogs.
     FileNames scdFileNames;

@@ -83,9 +83,12 @@ bool initApplication() {
     readPortNames();
     readDirectories();
     writeDirectories();
+    readStartUpFanfare();
     // A MIDI problem is told only once the About box has closed.
     const UINT midiMessage = midi::setupMidi();
-    midi::showAboutBox();
+    if (frameState().startUpFanfare) {
+        midi::showAboutBox();
+    }
     if (midiMessage != 0) {
         showMessage(MessageKind::Error, midiMessage);
     }

@@ -6,6 +6,7 @@
 #include "frame/resource_picture.h"
 #include "midi/midi_state.h"
 #include "midi/port_state.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/gdi.h"
 #include "platform/messages.h"
@@ -88,12 +89,34 @@ BOOL initialise(HWND dialog) {
 }
 
 void close(HWND dialog) {
+    frame::frameState().aboutClosesAfterFanfare = false;
     frame::drawResourcePicture(dialog, kPictureName, frame::PicturePhase::Release, kPictureX,
                                kPictureY);
     deleteFonts();
     frame::enablePage();
     frame::frameState().hwndAbout = nullptr;
     EndDialog(dialog, 1);
+}
+
+bool buttonEnabled(HWND dialog) {
+    return IsWindowEnabled(GetDlgItem(dialog, resources::kAboutButtonId)) != FALSE;
+}
+
+// Escape, Enter or a click: once the button can be pressed, as the button; while the fanfare
+// plays, it is stopped (the library releases its notes) and the box closes when the stop
+// notification arrives, as after the whole fanfare.
+void endAtOnce(HWND dialog) {
+    if (buttonEnabled(dialog)) {
+        close(dialog);
+        return;
+    }
+    if (frame::frameState().aboutClosesAfterFanfare) {
+        return;
+    }
+    frame::frameState().aboutClosesAfterFanfare = true;
+    if (!player::stopThen(continueFanfareDone)) {
+        frame::frameState().aboutClosesAfterFanfare = false;
+    }
 }
 
 } // namespace
@@ -121,7 +144,16 @@ extern "C" BOOL FPABOUT(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
             close(dialog);
             return TRUE;
         }
+        if (wParam == IDOK || wParam == IDCANCEL) {
+            endAtOnce(dialog);
+            return TRUE;
+        }
         return FALSE;
+    case WM_LBUTTONDOWN:
+        if (!buttonEnabled(dialog)) {
+            endAtOnce(dialog);
+        }
+        return TRUE;
     default:
         return FALSE;
     }
@@ -135,11 +167,19 @@ void aboutFanfareStart() {
 }
 
 void aboutFanfareDone() {
-    if (frame::frameState().hwndAbout == nullptr) {
+    const HWND dialog = frame::frameState().hwndAbout;
+    if (dialog == nullptr) {
         return;
     }
-    SetDlgItemText(frame::frameState().hwndAbout, resources::kAboutButtonId, "Rock and Roll!");
-    EnableWindow(GetDlgItem(frame::frameState().hwndAbout, resources::kAboutButtonId), TRUE);
+    if (frame::frameState().aboutClosesAfterFanfare) {
+        close(dialog);
+        return;
+    }
+    const HWND button = GetDlgItem(dialog, resources::kAboutButtonId);
+    SetWindowText(button, "Rock and Roll!");
+    EnableWindow(button, TRUE);
+    // Only now the default button: meanwhile Enter reaches the box as IDOK.
+    SendMessage(button, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
 }
 
 bool playFanfare() {

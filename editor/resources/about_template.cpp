@@ -15,12 +15,12 @@ constexpr DWORD kLine = SS_CENTER;
 constexpr DialogControl kControls[] = {
     {ControlKind::Static, kAboutTitleId, "Zandor!", 0, 200, 356, 12, kLine, nullptr},
     {ControlKind::Static, kAboutVersionId, "Version 1.0", 0, 212, 356, 8, kLine, nullptr},
-    {ControlKind::Static, kAboutDescriptionId, "GS Editor/Librarian for Windows 3.1", 0, 221, 356,
-     8, kLine, nullptr},
+    {ControlKind::Static, kAboutDescriptionId, "GS Editor/Librarian for Linux", 0, 221, 356, 8,
+     kLine, nullptr},
     {ControlKind::Static, kAboutNoticeId, "Copyright (C) the Zandor! developers", 0, 230, 356, 8,
      kLine, nullptr},
     {ControlKind::Button, kAboutButtonId, "Wait...", 146, 242, 64, 14,
-     BS_DEFPUSHBUTTON | WS_TABSTOP | WS_DISABLED, nullptr},
+     BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED, nullptr},
     {ControlKind::Static, kAboutLibraryLineId, "", 0, 259, 356, 8, kLine, nullptr},
 };
 

@@ -26,7 +26,7 @@ constexpr const char* kThruTurnsOn =
     "If you Configure Input and Output ports, MIDI Thru will turn On at the end of the dialogs.";
 
 constexpr const char* kMultitasking =
-    "To optimize your Windows MIDI system, you should use MIDI drivers that allow multiple "
+    "To optimize your Linux MIDI system, you should use MIDI drivers that allow multiple "
     "concurrent output.  See the \"MIDI Multitasking\" section in the \"ReadMe\" file for more "
     "information.";
 

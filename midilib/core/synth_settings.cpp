@@ -15,7 +15,7 @@ std::string setting(const char* variable, const char* key) {
         return value;
     }
     char buffer[1024] = {};
-    GetPrivateProfileString("MIDI Lib", key, "", buffer, sizeof buffer, "WinJammr.INI");
+    GetPrivateProfileString("MIDI Lib", key, "", buffer, sizeof buffer, "MIDILib.INI");
     return buffer;
 }
 

@@ -56,7 +56,7 @@ BOOL applyAndSave(const std::string& config, const midilib::PortNames& names) {
     }
     if (!midilib::writeSavedPortNames(engine().chosenPorts())) {
         engine().errors().set(midilib::ErrorCode::BadConfiguration,
-                              "The MIDI port names cannot be written to WinJammr.INI.");
+                              "The MIDI port names cannot be written to MIDILib.INI.");
         return FALSE;
     }
     return TRUE;

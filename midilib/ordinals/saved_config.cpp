@@ -8,7 +8,7 @@ namespace midilib {
 
 namespace {
 
-constexpr const char* kFile = "WinJammr.INI";
+constexpr const char* kFile = "MIDILib.INI";
 constexpr const char* kSection = "MIDI Lib";
 constexpr const char* kPortsKey = "Ports";
 constexpr const char* kInputKey = "In";

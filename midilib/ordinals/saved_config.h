@@ -1,4 +1,4 @@
-// What the library keeps in its own keys of the "MIDI Lib" section of WinJammr.INI.
+// What the library keeps in its own keys of the "MIDI Lib" section of MIDILib.INI.
 #pragma once
 
 #include "core/port_config.h"

@@ -4,6 +4,7 @@
 #include "file_names.h"
 #include "ini_text.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -13,6 +14,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -80,6 +82,36 @@ bool replaceFile(const std::string& path, const std::string& text) {
     return true;
 }
 
+// Holds the lock that writers take around read, change and replace, so that two programs
+// writing keys at once each see the other's keys. The profile itself is replaced on every
+// write, so the lock is taken on its folder, which stays, and leaves no file behind.
+class ProfileLock {
+public:
+    explicit ProfileLock(const std::string& path) {
+        std::string folder = folderOf(path);
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        descriptor_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        int result = -1;
+        do {
+            result = descriptor_ >= 0 ? ::flock(descriptor_, LOCK_EX) : -1;
+        } while (result != 0 && descriptor_ >= 0 && errno == EINTR);
+        held_ = result == 0;
+    }
+    ~ProfileLock() {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+    }
+    ProfileLock(const ProfileLock&) = delete;
+    ProfileLock& operator=(const ProfileLock&) = delete;
+
+    bool held() const { return held_; }
+
+private:
+    int descriptor_ = -1;
+    bool held_ = false;
+};
+
 } // namespace
 } // namespace platform
 
@@ -104,6 +136,10 @@ BOOL WritePrivateProfileString(const char* section, const char* key, const char*
                                const char* fileName) {
     if (section == nullptr || fileName == nullptr || *fileName == '\0')
         return FALSE;
+    platform::ProfileLock lock(platform::profilePath(fileName));
+    if (!lock.held())
+        return FALSE;
+    // Found again under the lock: another writer may have made the file meanwhile.
     std::string path = platform::profilePath(fileName);
     std::error_code error;
     bool exists = std::filesystem::exists(path, error);

@@ -49,7 +49,7 @@ TEST(KzqmidiStrings, EveryTextByNumberAndNoOthers) {
         {1018, "Cannot write MIDIEX file"},
         {1020, "Entry out of range"},
         {1022, "Illegal MIDI channel"},
-        {1024, "Cannot write INI information to WINJAMMR.INI"},
+        {1024, "Cannot write INI information to MIDILIB.INI"},
         {1026, "Incompatible MIDILIB.DLL loaded--MIDI disabled"},
         {1028, "No MIDI output devices--MIDI disabled"},
         {1030, "No MIDI input devices--MIDI Thru disabled"},

@@ -16,7 +16,7 @@ namespace midilib::test {
 namespace {
 
 constexpr const char* kClassName = "MidiLibTestRecorder";
-constexpr const char* kFile = "WinJammr.INI";
+constexpr const char* kFile = "MIDILib.INI";
 constexpr const char* kSection = "MIDI Lib";
 
 std::map<HWND, std::vector<PostedMessage>> recorded;

@@ -1,5 +1,5 @@
 // The program side of MIDILib.DLL in a test: a window that records what the library posts
-// to it, the library's keys in the real WinJammr.INI of the test's Windows directory, and
+// to it, the library's keys in the real MIDILib.INI of the test's Windows directory, and
 // a port choice made by name as a configuration saved on an earlier run would make it.
 #pragma once
 
@@ -33,7 +33,7 @@ private:
     HWND window_ = nullptr;
 };
 
-// A key of the section "MIDI Lib" of WinJammr.INI; empty when missing.
+// A key of the section "MIDI Lib" of MIDILib.INI; empty when missing.
 std::string profileValue(const std::string& key);
 void setProfileValue(const std::string& key, const std::string& value);
 

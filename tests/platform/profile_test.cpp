@@ -88,18 +88,18 @@ TEST_F(ProfileTest, NewKeyGoesAtTheEndOfItsSection) {
 }
 
 TEST_F(ProfileTest, NewSectionInNewFile) {
-    ASSERT_TRUE(WritePrivateProfileString("MIDI Lib", "Config", "D0,65535", "WinJammr.INI"));
-    EXPECT_EQ(folder.read("WinJammr.INI"), "[MIDI Lib]\nConfig=D0,65535\n");
+    ASSERT_TRUE(WritePrivateProfileString("MIDI Lib", "Config", "D0,65535", "MIDILib.INI"));
+    EXPECT_EQ(folder.read("MIDILib.INI"), "[MIDI Lib]\nConfig=D0,65535\n");
 }
 
 TEST_F(ProfileTest, FileNameMatchesInAnyCase) {
-    folder.write("WinJammr.INI", "[MIDI Lib]\nConfig=X1\n");
+    folder.write("MIDILib.INI", "[MIDI Lib]\nConfig=X1\n");
     char buffer[80];
-    GetPrivateProfileString("MIDI Lib", "Config", "", buffer, 80, "WINJAMMR.INI");
+    GetPrivateProfileString("MIDI Lib", "Config", "", buffer, 80, "MIDILIB.INI");
     EXPECT_STREQ(buffer, "X1");
-    ASSERT_TRUE(WritePrivateProfileString("MIDI Lib", "Config", "X2", "winjammr.ini"));
-    EXPECT_EQ(folder.read("WinJammr.INI"), "[MIDI Lib]\nConfig=X2\n");
-    EXPECT_FALSE(std::filesystem::exists(folder.file("winjammr.ini")));
+    ASSERT_TRUE(WritePrivateProfileString("MIDI Lib", "Config", "X2", "midilib.ini"));
+    EXPECT_EQ(folder.read("MIDILib.INI"), "[MIDI Lib]\nConfig=X2\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.file("midilib.ini")));
 }
 
 TEST_F(ProfileTest, NullValueRemovesTheKeyOnly) {

@@ -254,7 +254,10 @@ TEST_F(SetupFlow, InstallsEverythingIntoTheOfferedDirectoryAndMakesTheGroup) {
     run();
 
     EXPECT_EQ(offeredDirectories, std::vector<std::string>{installDir()});
-    EXPECT_EQ(shown, std::vector<std::string>{text(1005)});
+    EXPECT_EQ(shown, std::vector<std::string>{
+                         "SETUP has installed the software and added it to the desktop's "
+                         "application menu.  You can see the \"ReadMe\" file in the background.  "
+                         "Would you like to run the program now?"});
     expectInstalled(installDir());
     EXPECT_NE(fs::status(installDir() + "/Zandor.Exe").permissions() & fs::perms::owner_exec,
               fs::perms::none);
@@ -420,7 +423,9 @@ TEST_F(SetupFlow, ARefusedCreateGroupAddsNoItemAndShows1006) {
     steps = {{std::nullopt, IDOK}};
     run();
     EXPECT_EQ(receivedCommands, std::vector<std::string>{"[CreateGroup(Zandor!,KZQMIDI.GRP)]"});
-    EXPECT_EQ(shown, std::vector<std::string>{text(1006)});
+    EXPECT_EQ(shown, std::vector<std::string>{"SETUP has installed the software successfully but "
+                                              "could not add the application(s) to the "
+                                              "desktop's application menu."});
     expectInstalled(installDir());
     EXPECT_TRUE(started.empty()) << "nothing is started";
 }

@@ -12,7 +12,7 @@
 // Ports: the ALSA sequencer's and JACK's MIDI ports, named as the system names them, and
 // "Capture to File" while a capture file is named: by the environment variable
 // ZANDOR_MIDI_CAPTURE, or else by the key CaptureFile of the section "MIDI Lib" of
-// WinJammr.INI. The capture port appends one line per message: the steady-clock time in
+// MIDILib.INI. The capture port appends one line per message: the steady-clock time in
 // microseconds, then the bytes in hex.
 //
 // The configuration text is "D", the output port numbers joined by '+', a comma and the

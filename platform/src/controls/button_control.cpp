@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -77,6 +78,29 @@ void clicked(HWND window) {
     notifyParent(window, BN_CLICKED);
 }
 
+// A push button that, while disabled, passes a press on to its parent window, which sees it
+// at that place of its own, as when the click had missed the button.
+class PushButton : public QPushButton {
+public:
+    PushButton(HWND window, QWidget* parent) : QPushButton(parent), window_(window) {}
+
+protected:
+    bool event(QEvent* event) override {
+        if (isEnabled() || event->type() != QEvent::MouseButtonPress ||
+            static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton ||
+            parentWidget() == nullptr)
+            return QPushButton::event(event);
+        const QPoint at =
+            mapTo(parentWidget(), static_cast<QMouseEvent*>(event)->position().toPoint());
+        SendMessage(GetParent(window_), WM_LBUTTONDOWN, MK_LBUTTON,
+                    MAKELPARAM(static_cast<WORD>(at.x()), static_cast<WORD>(at.y())));
+        return true;
+    }
+
+private:
+    HWND window_;
+};
+
 } // namespace
 
 QWidget* makeButton(HWND window, const CREATESTRUCT& create, QWidget* parent) {
@@ -98,7 +122,7 @@ QWidget* makeButton(HWND window, const CREATESTRUCT& create, QWidget* parent) {
         box->setTristate(type == BS_3STATE || type == BS_AUTO3STATE);
         button = box;
     } else {
-        auto* push = new QPushButton(parent);
+        auto* push = new PushButton(window, parent);
         push->setDefault(type == BS_DEFPUSHBUTTON);
         push->setAutoDefault(false);
         button = push;

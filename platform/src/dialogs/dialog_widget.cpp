@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -23,6 +24,17 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override {
         paintWindowMessage(window_, this, event->rect());
+    }
+    // A click on the dialog itself, or on a control that does not take it (a text, a
+    // disabled button), reaches the dialog's procedure.
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::LeftButton) {
+            QWidget::mousePressEvent(event);
+            return;
+        }
+        const QPoint at = event->position().toPoint();
+        SendMessage(window_, WM_LBUTTONDOWN, MK_LBUTTON,
+                    MAKELPARAM(static_cast<WORD>(at.x()), static_cast<WORD>(at.y())));
     }
 
 private:

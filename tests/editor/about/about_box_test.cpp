@@ -11,7 +11,10 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <sstream>
 
 namespace about::test {
@@ -35,9 +38,11 @@ TEST_F(AboutTest, WithoutMidiTheButtonIsReadyAtOnceAndThePageIsDisabledMeanwhile
         EXPECT_TRUE(buttonEnabled(box));
         EXPECT_FALSE(IsWindowEnabled(frame::frameState().hwndPage));
         EXPECT_FALSE(midi::midiState().playing);
-        char caption[20] = {};
+        char caption[40] = {};
         GetWindowText(box, caption, sizeof caption);
         EXPECT_STREQ(caption, "About");
+        GetDlgItemText(box, resources::kAboutDescriptionId, caption, sizeof caption);
+        EXPECT_STREQ(caption, "GS Editor/Librarian for Linux");
         EXPECT_FALSE(widgetOf(box)->windowFlags().testFlag(Qt::WindowCloseButtonHint))
             << "no system menu, so no Close";
         // Placed before it is shown, when its frame is not yet part of its size.
@@ -105,28 +110,78 @@ TEST_F(AboutTest, TheCloserOfTheStartUpCutsTheFanfareShortAndClosesTheBox) {
     EXPECT_FALSE(midi::midiState().playing);
 }
 
-TEST_F(AboutTest, EscapeAndEnterDoNothingWhileTheFanfarePlays) {
-    useCapturePort();
-    AboutBoxCloser closer(false);
-    showAboutBox({[&] {
-        const HWND box = frame::frameState().hwndAbout;
-        ASSERT_NE(box, nullptr);
-        ASSERT_TRUE(waitForCaptured(kGsReset));
-        QWidget* dialog = widgetOf(box);
-        for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
-            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-            QCoreApplication::sendEvent(dialog, &press);
+// Notes begun and not ended in the messages, by channel and key.
+int soundingNotes(const std::vector<std::string>& messages) {
+    std::map<std::pair<unsigned, unsigned>, int> sounding;
+    for (const std::string& hex : messages) {
+        std::istringstream bytes(hex);
+        unsigned status = 0;
+        unsigned key = 0;
+        unsigned velocity = 0;
+        if (!(bytes >> std::hex >> status >> key >> velocity)) {
+            continue;
         }
-        SendMessage(box, WM_COMMAND, IDCANCEL, 0);
-        SendMessage(box, WM_SYSCOMMAND, SC_CLOSE, 0);
-        ASSERT_TRUE(IsWindow(box));
-        EXPECT_EQ(frame::frameState().hwndAbout, box);
-        EXPECT_EQ(buttonText(box), "Wait...");
-        EXPECT_TRUE(IsWindowVisible(box));
-        midi::midiLib.ordinal27();
-        closer.arm();
-    }});
-    EXPECT_EQ(closer.closedCount(), 1);
+        const bool on = (status & 0xF0) == 0x90 && velocity != 0;
+        const bool off = (status & 0xF0) == 0x80 || ((status & 0xF0) == 0x90 && velocity == 0);
+        if (on || off) {
+            sounding[{status & 0x0F, key}] += on ? 1 : -1;
+        }
+    }
+    return static_cast<int>(
+        std::ranges::count_if(sounding, [](auto& entry) { return entry.second > 0; }));
+}
+
+void sendKey(HWND box, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QCoreApplication::sendEvent(widgetOf(box), &press);
+}
+
+void clickOn(HWND control) {
+    QWidget* widget = widgetOf(control);
+    const QPointF centre = QRectF(widget->rect()).center();
+    QMouseEvent press(QEvent::MouseButtonPress, centre, widget->mapToGlobal(centre), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+}
+
+TEST_F(AboutTest, EscapeEnterOrAClickEndTheFanfareAtOnceThenTheBoxClosesAsAfterIt) {
+    const struct {
+        const char* input;
+        std::function<void(HWND box)> give;
+    } cases[] = {
+        {"Escape", [](HWND box) { sendKey(box, Qt::Key_Escape, Qt::NoModifier); }},
+        {"Return", [](HWND box) { sendKey(box, Qt::Key_Return, Qt::NoModifier); }},
+        {"keypad Enter", [](HWND box) { sendKey(box, Qt::Key_Enter, Qt::KeypadModifier); }},
+        {"a click on the title",
+         [](HWND box) { clickOn(GetDlgItem(box, resources::kAboutTitleId)); }},
+        {"a click on the waiting button",
+         [](HWND box) { clickOn(GetDlgItem(box, resources::kAboutButtonId)); }},
+        {"the window manager's close", [](HWND box) { widgetOf(box)->close(); }},
+    };
+    useCapturePort();
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.input);
+        const std::size_t before = captured().size();
+        std::vector<std::string> messages;
+        bool waitingWhenGiven = false;
+        showAboutBox({[&] {
+            const HWND box = frame::frameState().hwndAbout;
+            ASSERT_NE(box, nullptr);
+            ASSERT_TRUE(waitForCapturedAfter(before, kFanfareFirstNote));
+            waitingWhenGiven = !buttonEnabled(box) && midi::midiState().playing;
+            row.give(box);
+        }});
+        EXPECT_TRUE(waitingWhenGiven);
+        EXPECT_EQ(frame::frameState().hwndAbout, nullptr) << "closed without the button";
+        EXPECT_FALSE(midi::midiState().playing);
+        EXPECT_FALSE(playPauseShownPressed());
+        EXPECT_TRUE(IsWindowEnabled(frame::frameState().hwndPage));
+        const std::vector<std::string> all = captured();
+        messages.assign(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+        ASSERT_NE(std::ranges::find(messages, kFanfareFirstNote), messages.end());
+        EXPECT_EQ(soundingNotes(messages), 0) << "every note of the fanfare is released";
+        EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+    }
 }
 
 TEST_F(AboutTest, WhenThePortsCannotBeOpenedTheButtonIsReadyAtOnceWithoutAMessage) {

@@ -46,8 +46,8 @@ protected:
 
     // The ports as the MIDI set-up chooses them when the capture port was saved as output 1.
     void useCapturePort() {
-        WritePrivateProfileString("MIDI Lib", "Ports", "D0,65535", "WinJammr.INI");
-        WritePrivateProfileString("MIDI Lib", "Out1", "Capture to File", "WinJammr.INI");
+        WritePrivateProfileString("MIDI Lib", "Ports", "D0,65535", "MIDILib.INI");
+        WritePrivateProfileString("MIDI Lib", "Out1", "Capture to File", "MIDILib.INI");
         ASSERT_TRUE(midi::midiLib.ordinal4("D0,65535"));
         midi::midiState().outPortCount = 1;
         midi::midiState().midiEnabled = midi::midiState().outPortCount;
@@ -127,6 +127,20 @@ protected:
     bool waitForCaptured(const std::string& hex) const {
         for (int waited = 0; waited < kLongestWaitMs; waited += kPollMs) {
             if (capturedHas(hex)) {
+                return true;
+            }
+            QThread::msleep(kPollMs);
+        }
+        return false;
+    }
+
+    // As waitForCaptured, among the messages after the first `skipped`.
+    bool waitForCapturedAfter(std::size_t skipped, const std::string& hex) const {
+        for (int waited = 0; waited < kLongestWaitMs; waited += kPollMs) {
+            const std::vector<std::string> messages = captured();
+            if (messages.size() > skipped &&
+                std::find(messages.begin() + static_cast<std::ptrdiff_t>(skipped), messages.end(),
+                          hex) != messages.end()) {
                 return true;
             }
             QThread::msleep(kPollMs);

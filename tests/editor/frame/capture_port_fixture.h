@@ -19,8 +19,8 @@ protected:
     void SetUp() override {
         EditorTest::SetUp();
         std::filesystem::remove(capture);
-        WritePrivateProfileString("MIDI Lib", "Ports", "D0,65535", "WinJammr.INI");
-        WritePrivateProfileString("MIDI Lib", "Out1", "Capture to File", "WinJammr.INI");
+        WritePrivateProfileString("MIDI Lib", "Ports", "D0,65535", "MIDILib.INI");
+        WritePrivateProfileString("MIDI Lib", "Out1", "Capture to File", "MIDILib.INI");
         SetMidiDeviceCountsForTesting(1, 0);
         onBox = [this](const MessageBoxRecord&) {
             aboutOpenAtBox.push_back(frame::frameState().hwndAbout);

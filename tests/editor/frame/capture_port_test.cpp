@@ -27,6 +27,7 @@
 namespace {
 
 constexpr const char* kGsReset = "F0 41 10 42 12 40 00 7F 00 41 F7";
+constexpr const char* kFanfareFirstNote = "90 41 6E";
 constexpr const char* kNoMidiInput = "No MIDI input devices--MIDI Thru disabled";
 
 // The damper pedal released on all 16 channels of the one port.
@@ -58,6 +59,34 @@ TEST_F(CapturePortTest, StartUpEndsTheFanfareThenTellsOfTheMissingInputThenSends
     ASSERT_NE(pedal, messages.end()) << "the fanfare's stop releases the pedal";
     EXPECT_EQ(messages.back(), kGsReset) << "New sends the patch after the fanfare";
     EXPECT_FALSE(midi::midiState().playing);
+}
+
+// KZQMIDI.INI says Fanfare=0 before the start.
+class StartUpWithoutFanfare : public CapturePortTest {
+protected:
+    void SetUp() override {
+        WritePrivateProfileString("Zandor!", "Fanfare", "0", "KZQMIDI.INI");
+        CapturePortTest::SetUp();
+    }
+};
+
+TEST_F(StartUpWithoutFanfare, NoAboutBoxNoFanfareYetThePatchIsSentAndAboutStillPlaysIt) {
+    EXPECT_EQ(startUpAboutBox.closedCount(), 0) << "no About box at start-up";
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{kNoMidiInput});
+    const auto messages = capturedHex();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.front(), kGsReset) << "the patch, with nothing before it";
+    EXPECT_EQ(indexOf(messages, kFanfareFirstNote), -1);
+    EXPECT_EQ(std::ranges::count(messages, kGsReset), 1);
+
+    const std::size_t before = messages.size();
+    startUpAboutBox.arm();
+    SendMessage(frame::frameState().hwndMain, WM_COMMAND, cmd::kAbout, 0);
+    startUpAboutBox.disarm();
+    EXPECT_EQ(startUpAboutBox.closedCount(), 1);
+    const auto after = capturedHex();
+    ASSERT_GT(after.size(), before);
+    EXPECT_EQ(after[before], kGsReset) << "the fanfare begins";
 }
 
 TEST_F(CapturePortTest, AboutSendsThePatchAgainOnceTheFanfareHasEnded) {

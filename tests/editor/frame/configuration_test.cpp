@@ -50,7 +50,7 @@ TEST_F(ConfigurationTest, LongValuesAreCutToTheirWidths) {
     const std::string directory = "/" + std::string(99, 'd');
     const std::string port(100, 'p');
     folder.write("KZQMIDI.INI", "[Zandor!]\nDirMID=" + directory + "\nOutThru=" + port + "\n");
-    folder.write("WinJammr.INI", "[MIDI Lib]\nConfig=" + port + "\n");
+    folder.write("MIDILib.INI", "[MIDI Lib]\nConfig=" + port + "\n");
     frame::readPortNames();
     frame::readDirectories();
     frame::readMidiLibConfig();
@@ -60,12 +60,12 @@ TEST_F(ConfigurationTest, LongValuesAreCutToTheirWidths) {
 }
 
 TEST_F(ConfigurationTest, LibraryConfigurationKeepsTheRestOfItsFile) {
-    folder.write("WinJammr.INI", "; shared\n[MIDI Lib]\nPorts=3\n[Other]\nConfig=x\n");
+    folder.write("MIDILib.INI", "; shared\n[MIDI Lib]\nPorts=3\n[Other]\nConfig=x\n");
     frame::readMidiLibConfig();
     EXPECT_EQ(frame::frameState().szMidiLibConfig, "D0,65535");
     frame::frameState().szMidiLibConfig = "O1,I0";
     frame::writeMidiLibConfig();
-    const std::string text = folder.read("WinJammr.INI");
+    const std::string text = folder.read("MIDILib.INI");
     EXPECT_NE(text.find("; shared"), std::string::npos);
     EXPECT_NE(text.find("Ports=3"), std::string::npos);
     EXPECT_NE(text.find("Config=x"), std::string::npos);
@@ -77,16 +77,16 @@ TEST_F(ConfigurationTest, LibraryConfigurationKeepsTheRestOfItsFile) {
 
 TEST_F(ConfigurationTest, FailedWritesShow1024OncePerDirectoryButOnceForThePorts) {
     folder.write("KZQMIDI.INI", "[Zandor!]\n");
-    folder.write("WinJammr.INI", "[MIDI Lib]\n");
+    folder.write("MIDILib.INI", "[MIDI Lib]\n");
     std::filesystem::permissions(folder.file("KZQMIDI.INI"), std::filesystem::perms::owner_read);
-    std::filesystem::permissions(folder.file("WinJammr.INI"), std::filesystem::perms::owner_read);
+    std::filesystem::permissions(folder.file("MIDILib.INI"), std::filesystem::perms::owner_read);
     frame::writeDirectories();
     EXPECT_EQ(boxes.size(), 3u);
     frame::writePortNames();
     EXPECT_EQ(boxes.size(), 4u);
     frame::writeMidiLibConfig();
     ASSERT_EQ(boxes.size(), 5u);
-    EXPECT_EQ(boxes[4], "Cannot write INI information to WINJAMMR.INI");
+    EXPECT_EQ(boxes[4], "Cannot write INI information to MIDILIB.INI");
 }
 
 } // namespace

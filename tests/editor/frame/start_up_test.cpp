@@ -14,7 +14,7 @@
 namespace {
 
 const char* const kNotYetAvailable = "Not yet available";
-const char* const kCannotWriteIni = "Cannot write INI information to WINJAMMR.INI";
+const char* const kCannotWriteIni = "Cannot write INI information to MIDILIB.INI";
 const char* const kBadDirectories =
     "KZQMIDI.INI contains bad file directory information--check Setup-Directories";
 

@@ -1,5 +1,6 @@
 // "MIDI Ports" through its three dialogs, worked through their controls while their modal
 // loops run, on the real start-up with MIDILib.DLL and the JACK test server.
+#include "../../platform/window_access.h"
 #include "frame/frame_state.h"
 #include "jack_peer.h"
 #include "midi/midi_ports_command.h"
@@ -23,6 +24,10 @@ using namespace std::chrono_literals;
 
 constexpr const char* kOverview = "Setup MIDI Ports -- Overview";
 constexpr const char* kConfigure = "MIDI Configure";
+constexpr const char* kMultitasking =
+    "To optimize your Linux MIDI system, you should use MIDI drivers that allow multiple "
+    "concurrent output.  See the \"MIDI Multitasking\" section in the \"ReadMe\" file for more "
+    "information.";
 constexpr const char* kRoute = "Route MIDI Data";
 // The library's "MIDI Configure" dialog.
 constexpr int kChosenOutputs = 103;
@@ -108,24 +113,31 @@ TEST_F(MidiPortsCommand, CancelOnTheOverviewShowsNothingElseAndChangesNothing) {
     chooseLibraryPorts({kCapturePort});
     startWithMidi(1, 1);
     const std::string programFile = fileText(windowsFolder.file("KZQMIDI.INI"));
-    const std::string libraryFile = fileText(windowsFolder.file("WinJammr.INI"));
+    const std::string libraryFile = fileText(windowsFolder.file("MIDILib.INI"));
     ASSERT_NE(frame::frameState().hwndPage, nullptr);
     bool pageEnabledDuring = true;
     bool setupDoneDuring = true;
+    std::vector<std::string> texts;
     const auto shown = runMidiPorts({{kOverview, [&](HWND dialog) {
+                                          for (HWND child : childrenOf(dialog)) {
+                                              char text[512] = {};
+                                              GetWindowText(child, text, sizeof text);
+                                              texts.emplace_back(text);
+                                          }
                                           pageEnabledDuring =
                                               IsWindowEnabled(frame::frameState().hwndPage);
                                           setupDoneDuring = midi::midiState().midiSetupDone;
                                           pressButton(dialog, IDCANCEL);
                                       }}});
     EXPECT_EQ(shown, std::vector<std::string>{kOverview});
+    EXPECT_NE(std::ranges::find(texts, kMultitasking), texts.end());
     EXPECT_FALSE(pageEnabledDuring);
     EXPECT_FALSE(setupDoneDuring) << "no activation check under the dialog";
     EXPECT_TRUE(IsWindowEnabled(frame::frameState().hwndPage));
     EXPECT_TRUE(midi::midiState().midiSetupDone);
     EXPECT_FALSE(midi::midiState().thruOn);
     EXPECT_EQ(fileText(windowsFolder.file("KZQMIDI.INI")), programFile);
-    EXPECT_EQ(fileText(windowsFolder.file("WinJammr.INI")), libraryFile);
+    EXPECT_EQ(fileText(windowsFolder.file("MIDILib.INI")), libraryFile);
     EXPECT_TRUE(boxes.empty());
 }
 

@@ -194,7 +194,7 @@ TEST_F(MidiSetup, AnUnchangedConfigurationIsNotRebuiltOrWritten) {
 }
 
 TEST_F(MidiSetup, AnUnreadableStoredConfigurationIsReportedAndReplacedByTheLibrarys) {
-    WritePrivateProfileString("MIDI Lib", "Config", "not a configuration", "WinJammr.INI");
+    WritePrivateProfileString("MIDI Lib", "Config", "not a configuration", "MIDILib.INI");
     startWithMidi(1, 1);
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes[0].caption, "MIDI I/O Error");

@@ -38,7 +38,7 @@ inline std::string programProfile(const char* key) {
 
 inline std::string libraryProfile(const char* key) {
     char text[128] = {};
-    GetPrivateProfileString("MIDI Lib", key, "(missing)", text, sizeof text, "WinJammr.INI");
+    GetPrivateProfileString("MIDI Lib", key, "(missing)", text, sizeof text, "MIDILib.INI");
     return text;
 }
 
@@ -61,7 +61,7 @@ protected:
     // The program ends; the next start is on a machine without either INI file.
     void restart() {
         TearDown();
-        for (const char* file : {"KZQMIDI.INI", "WinJammr.INI", "capture.txt"}) {
+        for (const char* file : {"KZQMIDI.INI", "MIDILib.INI", "capture.txt"}) {
             std::filesystem::remove(windowsFolder.file(file));
         }
         boxes.clear();
@@ -75,12 +75,12 @@ protected:
         for (std::size_t i = 0; i < outputs.size(); ++i) {
             text += (i == 0 ? "" : "+") + std::to_string(i);
             const std::string key = "Out" + std::to_string(i + 1);
-            WritePrivateProfileString("MIDI Lib", key.c_str(), outputs[i].c_str(), "WinJammr.INI");
+            WritePrivateProfileString("MIDI Lib", key.c_str(), outputs[i].c_str(), "MIDILib.INI");
         }
         text += input.empty() ? ",65535" : ",0";
-        WritePrivateProfileString("MIDI Lib", "Ports", text.c_str(), "WinJammr.INI");
-        WritePrivateProfileString("MIDI Lib", "In", input.c_str(), "WinJammr.INI");
-        WritePrivateProfileString("MIDI Lib", "Config", text.c_str(), "WinJammr.INI");
+        WritePrivateProfileString("MIDI Lib", "Ports", text.c_str(), "MIDILib.INI");
+        WritePrivateProfileString("MIDI Lib", "In", input.c_str(), "MIDILib.INI");
+        WritePrivateProfileString("MIDI Lib", "Config", text.c_str(), "MIDILib.INI");
     }
 
     static void storePortNames(const std::string& inThru, const std::string& outSysEx,

@@ -29,8 +29,8 @@ protected:
         EditorTest::SetUp();
         std::filesystem::remove(capture);
         ASSERT_TRUE(startEditor());
-        WritePrivateProfileString("MIDI Lib", "Ports", "D0,65535", "WinJammr.INI");
-        WritePrivateProfileString("MIDI Lib", "Out1", "Capture to File", "WinJammr.INI");
+        WritePrivateProfileString("MIDI Lib", "Ports", "D0,65535", "MIDILib.INI");
+        WritePrivateProfileString("MIDI Lib", "Out1", "Capture to File", "MIDILib.INI");
         ASSERT_TRUE(midi::midiLib.ordinal4("D0,65535"));
         midi::midiState().midiEnabled = 1;
         midi::midiState().outPortCount = 1;
