@@ -1,6 +1,7 @@
 // Open and Multi-Part Load on the real start-up, given what is no patch file: a pipe that
 // nobody writes, a folder, /dev/zero, a file of 4 GB. Each is refused at once with a message
 // that says so, without reading it whole and with the patch as it was.
+#include "../../support/message_texts.h"
 #include "editor_fixture.h"
 #include "files/patch_file.h"
 #include "platform/dialogs.h"
@@ -14,29 +15,36 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr const char* kNotPatchFile = "The file you selected is NOT a Zandor! data file";
-constexpr const char* kNotMultiPartFile = "The file you selected is NOT a Zandor! Multi-Part file";
-constexpr const char* kCannotOpen = "Cannot open patch data file";
-
 enum class Kind { Pipe, Folder, Zero, FourGigabytes };
 
 struct Case {
     const char* what;
     WORD command;
     Kind kind;
-    const char* message;
+    unsigned message;
 };
 
 const Case kCases[] = {
-    {"Open of a pipe", 1226, Kind::Pipe, kNotPatchFile},
-    {"Open of a folder", 1226, Kind::Folder, kNotPatchFile},
-    {"Open of /dev/zero", 1226, Kind::Zero, kNotPatchFile},
-    {"Open of 4 GB", 1226, Kind::FourGigabytes, kNotPatchFile},
-    {"Multi-Part Load of a pipe", 2234, Kind::Pipe, kCannotOpen},
-    {"Multi-Part Load of a folder", 2234, Kind::Folder, kCannotOpen},
-    {"Multi-Part Load of /dev/zero", 2234, Kind::Zero, kCannotOpen},
-    {"Multi-Part Load of 4 GB", 2234, Kind::FourGigabytes, kNotMultiPartFile},
+    {"Open of a pipe", 1226, Kind::Pipe, 2000},
+    {"Open of a folder", 1226, Kind::Folder, 2000},
+    {"Open of /dev/zero", 1226, Kind::Zero, 2000},
+    {"Open of 4 GB", 1226, Kind::FourGigabytes, 2000},
+    {"Multi-Part Load of a pipe", 2234, Kind::Pipe, 1016},
+    {"Multi-Part Load of a folder", 2234, Kind::Folder, 1016},
+    {"Multi-Part Load of /dev/zero", 2234, Kind::Zero, 1016},
+    {"Multi-Part Load of 4 GB", 2234, Kind::FourGigabytes, 2008},
 };
+
+// The text of a numbered message as the program shows it: the library's, else its own.
+std::string messageText(unsigned number) {
+    const std::string text = test_support::messageText(number);
+    if (!text.empty()) {
+        return text;
+    }
+    char own[256] = {};
+    LoadString(GetModuleHandle(nullptr), number, own, sizeof own);
+    return own;
+}
 
 // What each kind of file begins with when it is 4 GB long: a good start, so that only its
 // length is wrong.
@@ -100,7 +108,7 @@ TEST_F(NonFileOpensTest, AreRefusedAtOnceWithAMessage) {
         SendMessage(frame::frameState().hwndMain, WM_COMMAND, c.command, 0);
         EXPECT_FALSE(c.kind == Kind::Pipe && watch.finish()) << c.what << ": the open blocked";
 
-        EXPECT_EQ(boxTexts(), std::vector<std::string>{c.message}) << c.what;
+        EXPECT_EQ(boxTexts(), std::vector<std::string>{messageText(c.message)}) << c.what;
         EXPECT_LT(peakResidentKilobytes() - memoryBefore, kMostMemoryAnOpenMayTakeKilobytes)
             << c.what;
         EXPECT_EQ(files::patchFileBytes(frame::patchState().patchStore), before) << c.what;

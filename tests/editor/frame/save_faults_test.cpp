@@ -1,6 +1,7 @@
 // Saves on the real start-up when things go wrong: the program killed in the middle of a
 // save, a full disk, a read-only folder, a save path that is a symbolic link. Each time the
 // .SCD and the .SYX are each the old or the new file, whole, and nothing else is left.
+#include "../../support/message_texts.h"
 #include "child_program.h"
 #include "editor_fixture.h"
 #include "files/patch_file.h"
@@ -25,7 +26,6 @@ namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr const char* kCannotSave = "File save error - cannot write .SCD file";
-constexpr const char* kCannotWriteMidiex = "Cannot write MIDIEX file";
 // The child test saves in a loop into the folder this names; unset, it does nothing.
 constexpr const char* kLoopFolderVariable = "ZANDOR_SAVE_LOOP_FOLDER";
 constexpr const char* kReadyLine = "save loop ready";
@@ -272,7 +272,7 @@ TEST_F(SaveFaultsTest, AFullDiskKeepsTheFilesThatWereThereWhole) {
     };
     const Case cases[] = {
         {"no room for the .SCD", 0, {kCannotSave}, false},
-        {"room for the .SCD, none for its copy", 1, {kCannotWriteMidiex}, true},
+        {"room for the .SCD, none for its copy", 1, {test_support::messageText(1018)}, true},
     };
     for (const Case& c : cases) {
         for (int i = 0; i < c.freePages; ++i) {

@@ -1,6 +1,7 @@
 // Load MIDI File on the real start-up, given what is no song file: a pipe that nobody
 // writes, a folder, /dev/zero. Each is refused at once with the message that the file cannot
 // be opened. A song followed by 4 GB of nothing plays, and only its tracks are read.
+#include "../../support/message_texts.h"
 #include "../frame/special_files.h"
 #include "player_fixture.h"
 
@@ -11,8 +12,6 @@ namespace player::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kCannotOpen = "Cannot open MIDI format file--disk error?";
 
 using SongNonFiles = PlayerTest;
 
@@ -27,6 +26,7 @@ TEST_F(SongNonFiles, AreRefusedAtOnceAndALongTailIsNeverRead) {
         std::vector<std::string> messages;
         bool loaded;
     };
+    const std::string kCannotOpen = test_support::messageText(1034);
     const Case cases[] = {
         {"pipe.MID", {kCannotOpen}, false},
         {"folder.MID", {kCannotOpen}, false},
