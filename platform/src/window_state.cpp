@@ -66,22 +66,11 @@ WORD GetWindowWord(HWND window, int offset) {
 WORD SetWindowWord(HWND window, int offset, WORD value) {
     return platform::writeExtra(window, offset, value);
 }
-LONG GetWindowLong(HWND window, int offset) {
-    return platform::readExtra<LONG>(window, offset);
-}
-LONG SetWindowLong(HWND window, int offset, LONG value) {
-    return platform::writeExtra(window, offset, value);
-}
 std::intptr_t GetWindowLongPtr(HWND window, int offset) {
     return platform::readExtra<std::intptr_t>(window, offset);
 }
 std::intptr_t SetWindowLongPtr(HWND window, int offset, std::intptr_t value) {
     return platform::writeExtra(window, offset, value);
-}
-
-HINSTANCE GetWindowInstance(HWND window) {
-    WindowObject* record = platform::windowRecord(window);
-    return record == nullptr ? nullptr : record->instance;
 }
 
 BOOL SetWindowText(HWND window, const char* text) {
@@ -141,11 +130,6 @@ BOOL ShowWindow(HWND window, int command) {
 BOOL IsWindowVisible(HWND window) {
     QWidget* widget = platform::widgetOf(window);
     return widget != nullptr && widget->isVisible() ? TRUE : FALSE;
-}
-
-BOOL IsIconic(HWND window) {
-    QWidget* widget = platform::widgetOf(window);
-    return widget != nullptr && widget->isMinimized() ? TRUE : FALSE;
 }
 
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) {
@@ -235,14 +219,6 @@ HWND SetActiveWindow(HWND window) {
 
 HWND GetActiveWindow() {
     return platform::windowOfWidget(QApplication::activeWindow());
-}
-
-BOOL BringWindowToTop(HWND window) {
-    QWidget* widget = platform::widgetOf(window);
-    if (widget == nullptr)
-        return FALSE;
-    widget->raise();
-    return TRUE;
 }
 
 BOOL InvalidateRect(HWND window, const RECT* rect, BOOL) {

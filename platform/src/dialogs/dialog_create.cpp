@@ -1,7 +1,7 @@
 // Turning a dialog template into a dialog window with its controls.
 #include "../class_registry.h"
 #include "../icons.h"
-#include "../message_queue.h"
+#include "../message_loop.h"
 #include "../text_compare.h"
 #include "../window_object.h"
 #include "dialog_state.h"
