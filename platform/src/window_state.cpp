@@ -2,6 +2,7 @@
 #include "platform/messages.h"
 #include "text_compare.h"
 #include "widget_text.h"
+#include "window_frame.h"
 #include "window_object.h"
 
 #include <QApplication>
@@ -137,10 +138,15 @@ BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) 
     if (widget == nullptr)
         return FALSE;
     if (widget->isWindow()) {
-        // A top-level window's size includes its frame, as GetWindowRect reports it.
-        QSize frame = widget->frameGeometry().size() - widget->geometry().size();
-        widget->move(x, y);
-        widget->resize(std::max(0, width - frame.width()), std::max(0, height - frame.height()));
+        // A top-level window's place and size include the frame the window manager draws.
+        QMargins frame = platform::frameMarginsOf(widget);
+        QSize client(std::max(0, width - frame.left() - frame.right()),
+                     std::max(0, height - frame.top() - frame.bottom()));
+        if (widget->minimumSize() == widget->maximumSize())
+            widget->setFixedSize(client);
+        else
+            widget->resize(client);
+        platform::moveTopLevel(widget, QPoint(x, y));
     } else {
         widget->setGeometry(x, y, std::max(0, width), std::max(0, height));
     }
@@ -153,9 +159,17 @@ BOOL GetWindowRect(HWND window, RECT* rect) {
     QWidget* widget = platform::widgetOf(window);
     if (widget == nullptr || rect == nullptr)
         return FALSE;
-    QPoint topLeft = widget->isWindow() ? widget->pos() : widget->mapToGlobal(QPoint(0, 0));
-    QSize size = widget->isWindow() ? widget->frameGeometry().size() : widget->size();
-    *rect = RECT{topLeft.x(), topLeft.y(), topLeft.x() + size.width(), topLeft.y() + size.height()};
+    if (!widget->isWindow()) {
+        QPoint topLeft = widget->mapToGlobal(QPoint(0, 0));
+        *rect = RECT{topLeft.x(), topLeft.y(), topLeft.x() + widget->width(),
+                     topLeft.y() + widget->height()};
+        return TRUE;
+    }
+    QMargins frame = platform::frameMarginsOf(widget);
+    QPoint topLeft = platform::frameTopLeftOf(widget);
+    *rect =
+        RECT{topLeft.x(), topLeft.y(), topLeft.x() + frame.left() + widget->width() + frame.right(),
+             topLeft.y() + frame.top() + widget->height() + frame.bottom()};
     return TRUE;
 }
 
