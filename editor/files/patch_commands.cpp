@@ -29,11 +29,15 @@ void newPatch() {
 }
 
 bool openPatchFile(const std::string& path, const char* title) {
-    const auto bytes = readWholeFile(path);
-    if (!bytes) {
+    // Anything longer than a patch file is refused unread, as is what is not a file at all.
+    const WholeFile file = readWholeFile(path, kPatchFileSize);
+    if (file.fault == ReadFault::CannotOpen) {
         return false;
     }
-    if (const int message = readPatchFile(frame::patchState().patchStore, *bytes); message != 0) {
+    if (const int message = file.fault == ReadFault::None
+                                ? readPatchFile(frame::patchState().patchStore, file.bytes)
+                                : kMessageNotPatchFile;
+        message != 0) {
         frame::showMessage(frame::MessageKind::Error, message);
         return false;
     }

@@ -1,18 +1,13 @@
-// libFuzzer target: Import of a GS set-up from arbitrary bytes, as a MIDIEX file or, when
-// it begins with "MThd", as a Standard MIDI File.
+// libFuzzer target: Import of a GS set-up from any bytes, as a MIDIEX file or, when it
+// begins with "MThd", as a Standard MIDI File. A refusal leaves the patch as it was; an
+// accepted file applied a message and left every value 7-bit, the reset's byte 0.
 #include "files/setup_import.h"
+#include "fuzz_check.h"
 #include "gs/patch_engine.h"
 
-#include <cstdlib>
 #include <vector>
 
 namespace {
-
-void check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
 
 std::vector<std::uint8_t> stream(gs::PatchStore& store) {
     gs::MemoryWriter writer;
@@ -33,13 +28,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const files::ImportResult result = files::importSetUp(store, file);
     const std::vector<std::uint8_t> after = stream(store);
     if (result.message != 0) {
-        check(after == before); // a refusal changes nothing
+        FUZZ_CHECK(after == before); // a refusal changes nothing
         return 0;
     }
-    check(result.applied > 0);
-    check(after.size() == before.size() && after[0] == 0);
+    FUZZ_CHECK(result.applied > 0);
+    FUZZ_CHECK(after.size() == before.size() && after[0] == 0);
     for (std::uint8_t byte : after) {
-        check(byte < 0x80);
+        FUZZ_CHECK(byte < 0x80);
     }
     return 0;
 }
