@@ -8,9 +8,8 @@
 #include "whole_file.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
-#include <system_error>
+#include <utility>
 #include <vector>
 
 namespace files {
@@ -18,22 +17,16 @@ namespace {
 
 constexpr unsigned kMessageCannotOpenSetUp = 2046;
 
+// Huge files, folders, devices and pipes are refused unread.
 std::optional<std::vector<std::uint8_t>> readSetUpFile(const std::string& path) {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error) {
-        frame::showMessage(frame::MessageKind::Error, kMessageCannotOpenSetUp);
-        return std::nullopt;
+    WholeFile file = readWholeFile(path, kMaxSetUpFileSize);
+    if (file.fault == ReadFault::None) {
+        return std::move(file.bytes);
     }
-    if (size > kMaxSetUpFileSize) {
-        frame::showMessage(frame::MessageKind::Error, kMessageSetUpTooLarge);
-        return std::nullopt;
-    }
-    auto bytes = readWholeFile(path);
-    if (!bytes) {
-        frame::showMessage(frame::MessageKind::Error, kMessageCannotOpenSetUp);
-    }
-    return bytes;
+    frame::showMessage(frame::MessageKind::Error, file.fault == ReadFault::TooLong
+                                                      ? kMessageSetUpTooLarge
+                                                      : kMessageCannotOpenSetUp);
+    return std::nullopt;
 }
 
 } // namespace
