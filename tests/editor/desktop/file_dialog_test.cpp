@@ -33,8 +33,7 @@ struct SeenDialog {
     ScreenRect framed;
 };
 
-class FileDialogDesktopTest : public DesktopTest,
-                              public testing::WithParamInterface<DialogCase> {};
+class FileDialogDesktopTest : public DesktopTest, public testing::WithParamInterface<DialogCase> {};
 
 TEST_P(FileDialogDesktopTest, OpensOverTheMainWindowInTheKindsFolderWithAPlainLabel) {
     const DialogCase& kind = GetParam();
@@ -95,22 +94,21 @@ TEST_P(FileDialogDesktopTest, OpensOverTheMainWindowInTheKindsFolderWithAPlainLa
     EXPECT_NEAR((seen.framed.top + seen.framed.bottom) / 2, (main.top + main.bottom) / 2, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryKind, FileDialogDesktopTest,
-    testing::Values(DialogCase{cmd::kOpen,
-                               "DirSCD",
-                               "Zandor! Patches (*.scd)",
-                               {"lower.scd", "UPPER.SCD", "Mixed.Scd"},
-                               {"other.txt", "patch.mps"}},
-                    DialogCase{cmd::kMultiPartLoad,
-                               "DirMPS",
-                               "Multi-Part Sounds (*.mps)",
-                               {"strings.mps", "BRASS.MPS"},
-                               {"patch.scd"}},
-                    DialogCase{cmd::kLoadMidiFile,
-                               "DirMID",
-                               "MIDI Format Files (*.mid *.mff)",
-                               {"song.mid", "TUNE.MID", "Loop.Mff"},
-                               {"notes.txt"}}));
+INSTANTIATE_TEST_SUITE_P(EveryKind, FileDialogDesktopTest,
+                         testing::Values(DialogCase{cmd::kOpen,
+                                                    "DirSCD",
+                                                    "Zandor! Patches (*.scd)",
+                                                    {"lower.scd", "UPPER.SCD", "Mixed.Scd"},
+                                                    {"other.txt", "patch.mps"}},
+                                         DialogCase{cmd::kMultiPartLoad,
+                                                    "DirMPS",
+                                                    "Multi-Part Sounds (*.mps)",
+                                                    {"strings.mps", "BRASS.MPS"},
+                                                    {"patch.scd"}},
+                                         DialogCase{cmd::kLoadMidiFile,
+                                                    "DirMID",
+                                                    "MIDI Format Files (*.mid *.mff)",
+                                                    {"song.mid", "TUNE.MID", "Loop.Mff"},
+                                                    {"notes.txt"}}));
 
 } // namespace
