@@ -9,7 +9,9 @@
 #include "midi/midi_thru.h"
 #include "midi/monitor/midi_monitor.h"
 #include "midi/readback/read_from_module.h"
+#include "packed_transfer.h"
 #include "page_commands.h"
+#include "pages/undo_steps.h"
 #include "player/transport_commands.h"
 
 #include <algorithm>
@@ -25,7 +27,11 @@ constexpr CommandRow kCommandTable1[] = {
     {cmd::kSave, saveCommand},
     {cmd::kSaveAs, saveAsCommand},
     {cmd::kExit, exitCommand},
+    {cmd::kImport, importCommand},
+    {cmd::kExportMidiFile, exportCommand},
     {cmd::kResetToCurrent, resetToCurrentCommand},
+    {cmd::kUndo, pages::undoCommand},
+    {cmd::kRedo, pages::redoCommand},
     {cmd::kCopy, copyCommand}, // Copy, never enabled
     {cmd::kLoadMidiFile, player::loadMidiFileCommand},
     {cmd::kPlayPause, player::playPauseCommand},
@@ -35,6 +41,7 @@ constexpr CommandRow kCommandTable1[] = {
     {cmd::kMonitor, midi::monitorCommand},
     {cmd::kReadFromModule, midi::readFromModuleCommand},
     {cmd::kDirectories, setupDirectoriesCommand},
+    {cmd::kPackedPatchTransfer, packedTransferCommand},
     {cmd::kMidiPorts, midi::midiPortsMenuCommand},
     {cmd::kHelpIndex, helpCommand},
     {cmd::kAbout, aboutCommand},

@@ -35,6 +35,9 @@ public:
     // A port that answers what it is sent (the built-in synthesizer answers data requests)
     // hands each answer to this handler, on the sender's thread.
     virtual void setAnswerHandler(InputHandler) {}
+    // True when the receiver takes each message in full as it arrives (no tone module
+    // behind a cable that needs time to digest it), so a sender need not pause after one.
+    virtual bool appliesAtOnce() const { return false; }
     // What the user should know about a port that opened but cannot do all its work (a
     // synthesizer without sound); empty when nothing. Asked once, after the port opened.
     virtual std::string openNotice() { return {}; }

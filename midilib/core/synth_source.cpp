@@ -34,6 +34,8 @@ public:
         answer_ = std::move(handler);
     }
 
+    bool appliesAtOnce() const override { return true; }
+
     std::string openNotice() override { return std::exchange(notice_, {}); }
 
 private:

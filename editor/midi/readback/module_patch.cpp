@@ -3,13 +3,16 @@
 #include "frame/frame_state.h"
 #include "frame/patch_state.h"
 #include "pages/patch_send.h"
+#include "pages/undo_steps.h"
 
 namespace midi {
 
 void takeModulePatch(const gs::ModuleImage& image) {
     gs::applyModuleImage(frame::patchState().patchStore, image);
     frame::patchState().patchDirty = true;
-    pages::showReplacedPatch();
+    // The module holds it already: shown, not sent back.
+    pages::showRestoredPatch(false);
+    pages::noteWholePatchStep();
 }
 
 } // namespace midi
