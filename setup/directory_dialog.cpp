@@ -1,7 +1,6 @@
 #include "setup/directory_dialog.h"
 
 #include "platform/controls.h"
-#include "setup/destroy_window.h"
 #include "setup/install_dir.h"
 #include "setup/setup_templates.h"
 
@@ -61,7 +60,6 @@ bool askInstallDir(HINSTANCE instance, std::string& installDir) {
     const int result =
         DialogBoxIndirectParam(instance, &directoryTemplate, nullptr, directoryDialogProc,
                                reinterpret_cast<LPARAM>(&installDir));
-    finishWindowDestructions();
     return result == IDOK;
 }
 

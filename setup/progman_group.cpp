@@ -4,7 +4,6 @@
 #include "platform/messages.h"
 #include "platform/system.h"
 #include "platform/window.h"
-#include "setup/destroy_window.h"
 #include "setup/file_names.h"
 #include "setup/progman_commands.h"
 #include "setup/progman_service.h"
@@ -219,7 +218,7 @@ bool addProgmanGroup(HINSTANCE instance, const std::string& installDir, StartCom
     }
     HWND progman = FindWindow(progmanName, nullptr);
     if (progman == nullptr) {
-        destroyWindowNow(client);
+        DestroyWindow(client);
         return false;
     }
     EnableWindow(progman, FALSE);
@@ -233,7 +232,7 @@ bool addProgmanGroup(HINSTANCE instance, const std::string& installDir, StartCom
         }
         accepted = sendCommand(client, addItemCommand(path, progmanItems[i].description));
     }
-    destroyWindowNow(client);
+    DestroyWindow(client);
     EnableWindow(progman, TRUE);
     return accepted;
 }

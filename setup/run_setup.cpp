@@ -3,7 +3,6 @@
 #include "platform/dialogs.h"
 #include "platform/resources.h"
 #include "platform/system.h"
-#include "setup/destroy_window.h"
 #include "setup/directory_dialog.h"
 #include "setup/file_names.h"
 #include "setup/install_files.h"
@@ -80,11 +79,11 @@ void installWithMeter(HINSTANCE instance, const SetupEnvironment& environment) {
     }
     std::string installDir;
     if (!chooseInstallDir(instance, progress, environment, installDir)) {
-        destroyWindowNow(progress);
+        DestroyWindow(progress);
         return;
     }
     const bool installed = copyFiles(progress, environment, installDir);
-    destroyWindowNow(progress);
+    DestroyWindow(progress);
     if (!installed) {
         setupMessageBox(1004, informationBox, {});
         return;
@@ -117,7 +116,7 @@ void runSetup(HINSTANCE instance, const SetupEnvironment& environment) {
             CreateDialogIndirectParam(instance, &pleaseWaitTemplate, nullptr, pleaseWaitProc, 0)) {
         HINSTANCE meterLibrary =
             LoadLibrary(joinPath(environment.sourceDir, "ZanMeter.DLL").c_str());
-        destroyWindowNow(pleaseWait);
+        DestroyWindow(pleaseWait);
         if (meterLibrary == nullptr) {
             setupMessageBox(1001, informationBox, {});
         } else {

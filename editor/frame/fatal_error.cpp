@@ -15,8 +15,8 @@ void fatalError(const char* text) {
         frameState().hResLib = nullptr;
     }
     // Even when MIDI was never opened.
-    if (midi::midiLib.ordinal34 != nullptr) {
-        midi::midiLib.ordinal34();
+    if (midi::midiLib.endAll != nullptr) {
+        midi::midiLib.endAll();
     }
     char message[256];
     std::snprintf(message, sizeof message, "Fatal error -- %s -- terminating", text);

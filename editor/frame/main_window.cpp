@@ -81,7 +81,7 @@ LRESULT playbackStopped(HWND, UINT, WPARAM, LPARAM lParam) {
 }
 
 LRESULT midiLibraryNotice(HWND, UINT, WPARAM wParam, LPARAM lParam) {
-    midi::midiLib.ordinal31(wParam, lParam);
+    midi::midiLib.takeBackNotice(wParam, lParam);
     return 1;
 }
 

@@ -8,7 +8,7 @@ namespace frame {
 namespace {
 
 void closeAndQuit() {
-    midi::midiLib.ordinal34();
+    midi::midiLib.endAll();
     PostQuitMessage(0);
 }
 

@@ -23,7 +23,7 @@ bool openMidiPorts() {
     if (midiState().playing) {
         return true;
     }
-    if (!midiLib.ordinal40(frame::frameState().hwndMain)) {
+    if (!midiLib.openPorts(frame::frameState().hwndMain)) {
         reportMidiError();
         return false;
     }
@@ -34,14 +34,14 @@ void closeMidiPorts() {
     if (midiState().playing) {
         return;
     }
-    if (!midiLib.ordinal10()) {
+    if (!midiLib.closePorts()) {
         reportMidiError();
     }
 }
 
 bool reportMidiError() {
     errorText.fill('\0');
-    if (midiLib.ordinal13(errorText.data(), kErrorTextSize) == 0) {
+    if (midiLib.lastError(errorText.data(), kErrorTextSize) == 0) {
         return false;
     }
     MessageBox(nullptr, errorText.data(), "MIDI I/O Error", MB_OK | MB_ICONSTOP | MB_TASKMODAL);
@@ -50,12 +50,12 @@ bool reportMidiError() {
 
 bool releaseSustainAllPorts() {
     for (short port = 0; port < static_cast<short>(midiState().outPortCount); ++port) {
-        if (!midiLib.ordinal22(kShortMessagePortSetting, port)) {
+        if (!midiLib.setOption(kShortMessagePortSetting, port)) {
             reportMidiError();
             return false;
         }
         for (WORD status = 0xB0; status <= 0xBF; ++status) {
-            if (!midiLib.ordinal28(status, kDamperPedal, 0)) {
+            if (!midiLib.sendShort(status, kDamperPedal, 0)) {
                 reportMidiError();
                 return false;
             }

@@ -62,7 +62,7 @@ void midiPortsCommand() {
     frame::disablePage();
     if (DialogBox(frame::frameState().hInstApp, "SetupMIDIPortsOverviewScreen",
                   frame::frameState().hwndMain, FPSETUPMIDIPORTSOVERVIEW) == IDOK) {
-        if (midiLib.ordinal11()) {
+        if (midiLib.configureDialog()) {
             // The library applies a choice afresh, its routing reset, even when the text is
             // the same: the list is rebuilt and the routing sent again.
             midiState().lastAppliedConfig.clear();

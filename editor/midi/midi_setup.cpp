@@ -101,7 +101,7 @@ UINT setupMidi() {
     }
     buildMidiMenus();
     frame::readMidiLibConfig();
-    if (!midiLib.ordinal4(frame::frameState().szMidiLibConfig.c_str())) {
+    if (!midiLib.applyConfig(frame::frameState().szMidiLibConfig.c_str())) {
         reportMidiError();
     }
     refreshPortList();

@@ -24,7 +24,7 @@ void toggleThru() {
         return;
     }
     const WORD setting = midiState().thruOn ? kThruOffSetting : kThruOnSetting;
-    if (!midiLib.ordinal22(setting, midiState().thruOutPortIndex)) {
+    if (!midiLib.setOption(setting, midiState().thruOutPortIndex)) {
         reportMidiError();
         closeMidiPorts();
         return;

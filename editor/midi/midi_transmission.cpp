@@ -62,7 +62,7 @@ void midiSendBuffer(const BYTE* buffer, DWORD length, bool openClose,
     if (openClose && !openMidiPorts()) {
         return;
     }
-    if (!midiLib.ordinal42(buffer, length)) {
+    if (!midiLib.sendSysEx(buffer, length)) {
         reportMidiError();
     }
     if (openClose) {

@@ -7,25 +7,30 @@
 
 namespace midi {
 
+// Named by what each entry does; the binding table in midilib_entries.cpp pairs each name
+// with its ordinal.
 struct MidiLibEntries {
-    decltype(&MidiLib_Ordinal3) ordinal3 = nullptr;
-    decltype(&MidiLib_Ordinal4) ordinal4 = nullptr;
-    decltype(&MidiLib_Ordinal11) ordinal11 = nullptr;
-    decltype(&MidiLib_Ordinal39) ordinal39 = nullptr;
-    decltype(&MidiLib_Ordinal40) ordinal40 = nullptr;
-    decltype(&MidiLib_Ordinal10) ordinal10 = nullptr;
-    decltype(&MidiLib_Ordinal13) ordinal13 = nullptr;
-    decltype(&MidiLib_Ordinal22) ordinal22 = nullptr;
-    decltype(&MidiLib_Ordinal28) ordinal28 = nullptr;
-    decltype(&MidiLib_Ordinal42) ordinal42 = nullptr;
-    decltype(&MidiLib_Ordinal21) ordinal21 = nullptr;
-    decltype(&MidiLib_Ordinal43) ordinal43 = nullptr;
-    decltype(&MidiLib_Ordinal41) ordinal41 = nullptr;
-    decltype(&MidiLib_Ordinal45) ordinal45 = nullptr;
-    decltype(&MidiLib_Ordinal27) ordinal27 = nullptr;
-    decltype(&MidiLib_Ordinal16) ordinal16 = nullptr;
-    decltype(&MidiLib_Ordinal31) ordinal31 = nullptr;
-    decltype(&MidiLib_Ordinal34) ordinal34 = nullptr;
+    decltype(&MidiLib_Ordinal3) readInfo = nullptr;
+    decltype(&MidiLib_Ordinal4) applyConfig = nullptr;
+    decltype(&MidiLib_Ordinal11) configureDialog = nullptr;
+    decltype(&MidiLib_Ordinal39) portName = nullptr;
+    // Opens the configured ports; notifications go to the given window.
+    decltype(&MidiLib_Ordinal40) openPorts = nullptr;
+    decltype(&MidiLib_Ordinal10) closePorts = nullptr;
+    decltype(&MidiLib_Ordinal13) lastError = nullptr;
+    decltype(&MidiLib_Ordinal22) setOption = nullptr;
+    decltype(&MidiLib_Ordinal28) sendShort = nullptr;
+    decltype(&MidiLib_Ordinal42) sendSysEx = nullptr;
+    decltype(&MidiLib_Ordinal21) beginSong = nullptr;
+    decltype(&MidiLib_Ordinal43) setPlayMode = nullptr;
+    decltype(&MidiLib_Ordinal41) handTrack = nullptr;
+    decltype(&MidiLib_Ordinal45) play = nullptr;
+    decltype(&MidiLib_Ordinal27) stop = nullptr;
+    // Called once after each stop notification.
+    decltype(&MidiLib_Ordinal16) releaseTracks = nullptr;
+    decltype(&MidiLib_Ordinal31) takeBackNotice = nullptr;
+    // Ends all use of the ports.
+    decltype(&MidiLib_Ordinal34) endAll = nullptr;
 };
 
 inline MidiLibEntries midiLib;

@@ -42,7 +42,7 @@ bool midiLibCompatible(const MidiLibInfo& info) {
 
 WORD readMidiLibInfo(MidiLibInfo& info) {
     std::array<std::uint8_t, kMidiLibInfoSize> block{};
-    const WORD version = midiLib.ordinal3(block.data(), static_cast<WORD>(block.size()));
+    const WORD version = midiLib.readInfo(block.data(), static_cast<WORD>(block.size()));
     info = parseMidiLibInfo(block);
     frame::frameState().szMidiLibConfig = info.config;
     return version;

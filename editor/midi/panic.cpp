@@ -12,12 +12,12 @@ constexpr WORD kShortMessagePortSetting = 20;
 constexpr WORD kPanicControllers[] = {123, 121}; // All Notes Off, Reset All Controllers
 
 bool silencePort(short port) {
-    if (!midiLib.ordinal22(kShortMessagePortSetting, port)) {
+    if (!midiLib.setOption(kShortMessagePortSetting, port)) {
         return false;
     }
     for (WORD status = 0xB0; status <= 0xBF; ++status) {
         for (WORD controller : kPanicControllers) {
-            if (!midiLib.ordinal28(status, controller, 0)) {
+            if (!midiLib.sendShort(status, controller, 0)) {
                 return false;
             }
         }

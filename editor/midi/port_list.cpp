@@ -25,7 +25,7 @@ constexpr const char* kNoInputName = "None Available";
 // True when the library has the port configured.
 bool readPortName(short port, std::string& name) {
     char buffer[kPortNameBuffer] = {};
-    const bool configured = midiLib.ordinal39(port, buffer, sizeof buffer) != 0;
+    const bool configured = midiLib.portName(port, buffer, sizeof buffer) != 0;
     name = buffer;
     return configured;
 }
@@ -108,11 +108,11 @@ void applyRouting() {
     if (!openMidiPorts()) {
         return;
     }
-    if (!midiLib.ordinal22(kSysExPortSetting, midiState().sysexPortIndex)) {
+    if (!midiLib.setOption(kSysExPortSetting, midiState().sysexPortIndex)) {
         reportMidiError();
     }
     if (midiState().thruAvailable &&
-        !midiLib.ordinal22(kThruPortSetting, midiState().thruOutPortIndex)) {
+        !midiLib.setOption(kThruPortSetting, midiState().thruOutPortIndex)) {
         reportMidiError();
     }
     closeMidiPorts();

@@ -1,6 +1,7 @@
 #include "page_table.h"
 
 #include "frame/command_ids.h"
+#include "gs/param_ranges.h"
 
 #include <array>
 
@@ -67,6 +68,19 @@ constexpr PageRow kRows[] = {
     {cmd::kPageControllers, "Controllers", "Continuous Controllers 1 and 2", PageProcedure::Edit,
      kControllerNumbers},
 };
+
+// Every number a page shows is a parameter the map gives a control.
+constexpr bool everyNumberHasAControl() {
+    for (const PageRow& row : kRows) {
+        for (int number : row.numbers) {
+            if (gs::controlKindOf(number) == gs::ControlKind::NoControl) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(everyNumberHasAControl());
 
 } // namespace
 

@@ -4,7 +4,7 @@
 #include "frame/dialog_services.h"
 #include "frame/patch_state.h"
 #include "frame/resource_picture.h"
-#include "gs/param_editors.h"
+#include "gs/control_ids.h"
 #include "page_framework.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"

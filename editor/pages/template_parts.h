@@ -1,7 +1,7 @@
 // The pieces the page templates are laid out from, in dialog units.
 #pragma once
 
-#include "gs/param_editors.h"
+#include "gs/control_ids.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 

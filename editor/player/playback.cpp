@@ -54,7 +54,7 @@ bool stopThen(const Continuation& action) {
         return true;
     }
     playerState().afterStop = &action;
-    if (!midi::midiLib.ordinal27()) {
+    if (!midi::midiLib.stop()) {
         midi::reportMidiError();
         return false;
     }
@@ -80,23 +80,23 @@ bool playTracks(WORD division, DWORD position, std::span<const std::vector<std::
         return false;
     }
     playerState().afterStop = &continuation;
-    midi::midiLib.ordinal21(division);
+    midi::midiLib.beginSong(division);
     for (WORD option : kClearedOptions) {
-        midi::midiLib.ordinal22(option, 0);
+        midi::midiLib.setOption(option, 0);
     }
     // A division of 0 never gets here: the loader refuses such a song.
     const DWORD startPoint = division == 0 ? 0 : position / division;
     if (startPoint != 0) {
-        midi::midiLib.ordinal22(kStartBeatOption, static_cast<short>(startPoint));
+        midi::midiLib.setOption(kStartBeatOption, static_cast<short>(startPoint));
     }
-    midi::midiLib.ordinal43(kMergedTracksMode, kMergedTracksValue);
+    midi::midiLib.setPlayMode(kMergedTracksMode, kMergedTracksValue);
     for (std::size_t i = 0; i < blocks.size(); ++i) {
-        midi::midiLib.ordinal41(blocks[i].data(), lengths[i], static_cast<WORD>(i));
+        midi::midiLib.handTrack(blocks[i].data(), lengths[i], static_cast<WORD>(i));
     }
     if (midi::reportMidiError()) {
         return false;
     }
-    if (!midi::midiLib.ordinal45()) {
+    if (!midi::midiLib.play()) {
         midi::reportMidiError();
         return false;
     }
@@ -109,7 +109,7 @@ void onPlaybackStopped(DWORD position) {
     playerState().resumePosition = 0;
     midi::midiState().playing = false;
     frame::setToolButtonChecked(cmd::kPlayPause, false);
-    midi::midiLib.ordinal16();
+    midi::midiLib.releaseTracks();
     // Why the library ended the song (a damaged track) is told before the ports are used
     // again, which would clear it; such a song is not played again.
     if (midi::reportMidiError()) {
@@ -138,10 +138,10 @@ WORD midiStatusCheck() {
     if (midi::midiState().playing) {
         return 0;
     }
-    midi::midiLib.ordinal40(frame::frameState().hwndMain);
-    const WORD status = midi::midiLib.ordinal13(nullptr, 0);
+    midi::midiLib.openPorts(frame::frameState().hwndMain);
+    const WORD status = midi::midiLib.lastError(nullptr, 0);
     if (status == 0) {
-        midi::midiLib.ordinal10();
+        midi::midiLib.closePorts();
     }
     return status;
 }

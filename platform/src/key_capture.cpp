@@ -7,11 +7,14 @@
 
 #include <QApplication>
 #include <QObject>
+#include <optional>
 
 namespace platform {
 namespace {
 
 bool delivering = false;
+// The modifier keys as of the last key taken; unset until the first.
+std::optional<Qt::KeyboardModifiers> keyState;
 
 struct KeyRow {
     int qtKey;
@@ -35,14 +38,16 @@ public:
             (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
             return false;
         auto* widget = qobject_cast<QWidget*>(receiver);
-        if (widget == nullptr || !queueIsFetching() ||
-            QApplication::activeModalWidget() != nullptr ||
-            QApplication::activePopupWidget() != nullptr)
-            return false;
-        HWND window = windowOfWidget(widget);
-        if (window == nullptr)
+        if (widget == nullptr)
             return false;
         const auto& key = static_cast<const QKeyEvent&>(*event);
+        HWND window = windowOfWidget(widget);
+        if (window == nullptr || !queueIsFetching() ||
+            QApplication::activeModalWidget() != nullptr ||
+            QApplication::activePopupWidget() != nullptr) {
+            noteKeyTaken(key);
+            return false;
+        }
         bool alt = key.modifiers().testFlag(Qt::AltModifier);
         UINT message = event->type() == QEvent::KeyPress ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN)
                                                          : (alt ? WM_SYSKEYUP : WM_KEYUP);
@@ -94,11 +99,16 @@ int virtualKeyOf(const QKeyEvent& event) {
     return key & 0xFF;
 }
 
+void noteKeyTaken(const QKeyEvent& event) {
+    // Qt gives a modifier key's own event the state after it.
+    keyState = event.modifiers();
+}
+
 } // namespace platform
 
 short GetKeyState(int virtualKey) {
     Qt::KeyboardModifiers modifiers =
-        platform::fetchedKeyModifiers().value_or(QGuiApplication::keyboardModifiers());
+        platform::keyState.value_or(QGuiApplication::keyboardModifiers());
     bool down = (virtualKey == VK_CONTROL && modifiers.testFlag(Qt::ControlModifier)) ||
                 (virtualKey == VK_SHIFT && modifiers.testFlag(Qt::ShiftModifier)) ||
                 (virtualKey == VK_MENU && modifiers.testFlag(Qt::AltModifier));

@@ -48,7 +48,6 @@ Queue& queue() {
 std::vector<int> fetchDepths;
 std::map<std::uint64_t, PendingKey> pendingKeys;
 std::uint64_t nextKeySerial = 1;
-std::optional<Qt::KeyboardModifiers> lastFetchedModifiers;
 constexpr std::size_t keptKeyEvents = 256;
 
 void dispatchAllQueued();
@@ -113,7 +112,7 @@ void dispatchAllQueued() {
 void noteFetched(const MSG& message) {
     auto key = pendingKeys.find(message.inputSerial);
     if (message.inputSerial != 0 && key != pendingKeys.end())
-        lastFetchedModifiers = key->second.event->modifiers();
+        noteKeyTaken(*key->second.event);
 }
 
 struct FetchScope {
@@ -184,10 +183,6 @@ const QKeyEvent* queuedKeyEvent(const MSG& message) {
     auto found = pendingKeys.find(message.inputSerial);
     return message.inputSerial == 0 || found == pendingKeys.end() ? nullptr
                                                                   : found->second.event.get();
-}
-
-std::optional<Qt::KeyboardModifiers> fetchedKeyModifiers() {
-    return lastFetchedModifiers;
 }
 
 } // namespace platform

@@ -25,7 +25,5 @@ void queueKeyMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, QW
 bool deliverQueuedKey(const MSG& message, bool dialogNavigation);
 // The Qt key event of a queued key message, while it waits to be dispatched.
 const QKeyEvent* queuedKeyEvent(const MSG& message);
-// Modifier keys as they were for the last key message taken from the queue.
-std::optional<Qt::KeyboardModifiers> fetchedKeyModifiers();
 
 } // namespace platform

@@ -1,4 +1,5 @@
 // Ports, routing and Thru through a real JACK server, recorded by an outside JACK client.
+#include "../support/gs_reset.h"
 #include "jack_rig.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@ namespace {
 using namespace std::chrono_literals;
 
 const Block kSingleEdit = {0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x04, 0x64, 0x58, 0xF7};
-const Block kGsReset = {0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7};
+const Block kGsReset = test_support::gsReset();
 
 TEST(JackPorts, ASysExArrivesByteForByte) {
     JackPeer module(uniqueName("module"));

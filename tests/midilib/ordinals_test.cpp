@@ -6,7 +6,7 @@
 #include "library_host.h"
 #include "midilib/midilib.h"
 #include "platform/messages.h"
-#include "program_fixture.h"
+#include "posting_fixture.h"
 
 #include <array>
 #include <cstdlib>
@@ -40,32 +40,17 @@ std::string pendingError() {
     return MidiLib_Ordinal13(text.data(), text.size()) != 0 ? text.data() : "";
 }
 
-class Ordinals : public ProgramFixture {
+class Ordinals : public PostingFixture {
 protected:
     void SetUp() override {
-        ProgramFixture::SetUp();
+        PostingFixture::SetUp();
         setenv("ZANDOR_MIDI_CAPTURE", capturePath().c_str(), 1);
     }
     void TearDown() override {
         MidiLib_Ordinal34();
         std::filesystem::remove(capturePath());
-        ProgramFixture::TearDown();
+        PostingFixture::TearDown();
     }
-
-    // The next message posted to the main window, with the queue running meanwhile.
-    std::optional<PostedMessage> waitForPost(std::chrono::milliseconds timeout) {
-        auto& messages = mainWindow.messages();
-        if (!pumpUntil([&] { return messages.size() > taken_; },
-                       static_cast<int>(timeout.count()))) {
-            return std::nullopt;
-        }
-        return messages[taken_++];
-    }
-
-    RecordingWindow mainWindow;
-
-private:
-    std::size_t taken_ = 0;
 };
 
 std::uint16_t wordAt(const std::array<std::uint8_t, 172>& block, std::size_t offset) {

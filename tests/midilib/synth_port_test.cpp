@@ -6,7 +6,7 @@
 #include "jack_rig.h"
 #include "library_host.h"
 #include "midilib/midilib.h"
-#include "program_fixture.h"
+#include "posting_fixture.h"
 #include "wav_file.h"
 
 #include <array>
@@ -44,10 +44,10 @@ std::string configText() {
     return reinterpret_cast<const char*>(&info[42]);
 }
 
-class BuiltInSynth : public ProgramFixture {
+class BuiltInSynth : public PostingFixture {
 protected:
     void SetUp() override {
-        ProgramFixture::SetUp();
+        PostingFixture::SetUp();
         ::unsetenv("ZANDOR_MIDI_CAPTURE");
         ::setenv(kSoundFontEnvironmentVariable, kSoundFont, 1);
         ::setenv(gssynth::kAudioEnvironmentVariable, "file", 1);
@@ -56,17 +56,7 @@ protected:
     void TearDown() override {
         MidiLib_Ordinal34();
         std::filesystem::remove(wav_);
-        ProgramFixture::TearDown();
-    }
-
-    // The next message posted to the main window, with the queue running meanwhile.
-    std::optional<PostedMessage> waitForPost(std::chrono::milliseconds timeout) {
-        auto& messages = mainWindow.messages();
-        if (!pumpUntil([&] { return messages.size() > taken_; },
-                       static_cast<int>(timeout.count()))) {
-            return std::nullopt;
-        }
-        return messages[taken_++];
+        PostingFixture::TearDown();
     }
 
     // Ending the library's use ends the synthesizer, which completes its WAV file.
@@ -82,10 +72,6 @@ protected:
     }
 
     std::filesystem::path wav_ = temporary("midilib-synth").replace_extension(".wav");
-    RecordingWindow mainWindow;
-
-private:
-    std::size_t taken_ = 0;
 };
 
 TEST_F(BuiltInSynth, ItIsTheFirstOutputAndTheDefaultConfigurationPlaysThroughIt) {

@@ -2,6 +2,8 @@
 #include "platform/window.h"
 #include "window_access.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <gtest/gtest.h>
 #include <thread>
 #include <utility>
@@ -124,6 +126,21 @@ TEST(WindowLifeTest, WindowsGoWithWidgetsThatQtDeletes) {
     EXPECT_FALSE(IsWindow(parent));
     EXPECT_FALSE(IsWindow(child));
     EXPECT_FALSE(PostMessage(child, WM_USER, 0, 0));
+}
+
+TEST(WindowLifeTest, WindowsMadeBeforeTheWidgetsOfDestroyedOnesGoSurviveThem) {
+    // More destroyed windows than the records kept, so that new windows may get their
+    // handles while Qt has not yet deleted their widgets.
+    for (int i = 0; i < 1100; ++i)
+        DestroyWindow(makeWindow());
+    std::vector<HWND> made;
+    for (int i = 0; i < 64; ++i)
+        made.push_back(makeWindow());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (HWND window : made) {
+        EXPECT_TRUE(IsWindow(window));
+        DestroyWindow(window);
+    }
 }
 
 TEST(WindowLifeTest, ANewWindowDoesNotTakeTheHandleOfADestroyedOne) {

@@ -9,14 +9,7 @@ namespace {
 namespace fs = std::filesystem;
 using setup_test::Bytes;
 
-std::vector<std::string> names(const fs::path& dir) {
-    std::vector<std::string> found;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        found.push_back(entry.path().filename().string());
-    }
-    std::sort(found.begin(), found.end());
-    return found;
-}
+using setup_test::names;
 
 class MakeDisk : public ::testing::Test {
 protected:

@@ -6,7 +6,6 @@
 #include "platform/memory.h"
 #include "platform/system.h"
 #include "platform/testing.h"
-#include "setup/destroy_window.h"
 #include "setup/install_files.h"
 #include "setup/progman_service.h"
 #include "setup/run_setup.h"
@@ -147,7 +146,6 @@ protected:
         fs::current_path(startDirectory);
         SetMessageBoxResponder(nullptr);
         dispatchQueued();
-        setup::finishWindowDestructions();
         EXPECT_EQ(FindWindow("PROGMAN", nullptr), nullptr)
             << "Program Manager closes with its conversation";
         EXPECT_EQ(FindWindow("DDEClient", nullptr), nullptr);
@@ -442,7 +440,7 @@ TEST_F(SetupFlow, ASecondServerAnsweringTheInitiateIsTerminated) {
     EXPECT_EQ(shown, std::vector<std::string>{text(1005)});
     EXPECT_EQ(receivedCommands.size(), 4u);
     EXPECT_EQ(secondServerMessages, std::vector<std::string>{"terminate"});
-    setup::destroyWindowNow(second);
+    DestroyWindow(second);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// Temporary folders, whole-file reads and writes, outside commands and a recording
+// Temporary folders, folder listings, whole-file reads and writes, outside commands and a recording
 // SetupDialogs for the installer's tests.
 #pragma once
 
@@ -28,6 +28,9 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The names of the files in the folder, sorted.
+std::vector<std::string> names(const std::filesystem::path& dir);
 
 void writeFile(const std::filesystem::path& path, const Bytes& bytes);
 Bytes readFile(const std::filesystem::path& path);

@@ -20,14 +20,7 @@ Bytes versioned(std::optional<FileVersion> version, unsigned seed) {
     return bytes;
 }
 
-std::vector<std::string> names(const fs::path& dir) {
-    std::vector<std::string> found;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        found.push_back(entry.path().filename().string());
-    }
-    std::sort(found.begin(), found.end());
-    return found;
-}
+using setup_test::names;
 
 class VersionInstall : public ::testing::Test {
 protected:

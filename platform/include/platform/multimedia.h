@@ -1,11 +1,13 @@
 // The system's MIDI devices, as far as a program that leaves all MIDI work to a library
-// needs to know them: how many there are.
+// needs to know them: how many there are. The platform knows no MIDI itself: the MIDI
+// library installs the counters when it is loaded, and without it there are no devices.
 #pragma once
 
 #include "platform/types.h"
 
-// Output devices: the ALSA sequencer's and JACK's MIDI input ports of hardware and other
-// programs, and the built-in synthesizer, which is always there as a sound card's was.
 UINT midiOutGetNumDevs();
-// Input devices: the ALSA sequencer's and JACK's MIDI output ports.
 UINT midiInGetNumDevs();
+
+using MidiDeviceCounter = UINT (*)();
+// Null counters: no devices.
+void SetMidiDeviceCounters(MidiDeviceCounter outputs, MidiDeviceCounter inputs);

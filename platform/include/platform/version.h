@@ -1,9 +1,9 @@
 // The version resource a module declares (ResourceKind::Version points at one).
 #pragma once
 
-#include <cstddef>
-
 #include "platform/types.h"
+
+#include <cstddef>
 
 struct VersionString {
     const char* key; // "FileVersion", "ProductVersion", "FileDescription", ...

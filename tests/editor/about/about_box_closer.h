@@ -47,7 +47,7 @@ private:
         const HWND button = GetDlgItem(box, resources::kAboutButtonId);
         if (button == nullptr || !IsWindowEnabled(button)) {
             if (cutsFanfareShort && midi::midiState().playing) {
-                midi::midiLib.ordinal27();
+                midi::midiLib.stop();
             }
             return;
         }

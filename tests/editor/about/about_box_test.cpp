@@ -79,7 +79,7 @@ TEST_F(AboutTest, TheFanfareLeavesTheLibraryAndTheButtonWaitsForItsStopNotificat
         EXPECT_EQ(buttonText(box), "Wait...") << "the fanfare plays on";
         EXPECT_TRUE(playPauseShownPressed()) << "as for a song";
         EXPECT_FALSE(buttonEnabled(box));
-        ASSERT_NE(midi::midiLib.ordinal27(), 0);
+        ASSERT_NE(midi::midiLib.stop(), 0);
         EXPECT_FALSE(buttonEnabled(box)) << "until the stop notification has arrived";
         closer.beforeClosing = [](HWND ready) { EXPECT_EQ(buttonText(ready), "Rock and Roll!"); };
         closer.arm();
@@ -187,7 +187,7 @@ TEST_F(AboutTest, EscapeEnterOrAClickEndTheFanfareAtOnceThenTheBoxClosesAsAfterI
 TEST_F(AboutTest, WhenThePortsCannotBeOpenedTheButtonIsReadyAtOnceWithoutAMessage) {
     ScopedEnvironment unwritable{"ZANDOR_MIDI_CAPTURE", windowsFolder.file("missing/capture.txt")};
     // The library takes the capture file's name when it starts its work again.
-    midi::midiLib.ordinal34();
+    midi::midiLib.endAll();
     useCapturePort();
     bool ready = false;
     showAboutBox({[&] {
@@ -238,7 +238,7 @@ TEST_F(AboutTest, APlayingSongIsStoppedThenTheFanfarePlaysAndTheSongStaysStopped
                           [&] {
                               EXPECT_TRUE(midi::midiState().playing) << "the fanfare";
                               EXPECT_FALSE(buttonEnabled(frame::frameState().hwndAbout));
-                              midi::midiLib.ordinal27();
+                              midi::midiLib.stop();
                               closer.arm();
                           });
                  }},

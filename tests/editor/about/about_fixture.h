@@ -3,6 +3,7 @@
 // capture port and its file is read back.
 #pragma once
 
+#include "../../support/gs_reset.h"
 #include "../frame/capture_file.h"
 #include "../frame/editor_fixture.h"
 #include "about_box_closer.h"
@@ -48,7 +49,7 @@ protected:
     void useCapturePort() {
         WritePrivateProfileString("MIDI Lib", "Ports", "D0,65535", "MIDILib.INI");
         WritePrivateProfileString("MIDI Lib", "Out1", "Capture to File", "MIDILib.INI");
-        ASSERT_TRUE(midi::midiLib.ordinal4("D0,65535"));
+        ASSERT_TRUE(midi::midiLib.applyConfig("D0,65535"));
         midi::midiState().outPortCount = 1;
         midi::midiState().midiEnabled = midi::midiState().outPortCount;
     }
@@ -78,7 +79,7 @@ protected:
         QObject::connect(&guard, &QTimer::timeout, [] {
             if (frame::frameState().hwndAbout != nullptr) {
                 ADD_FAILURE() << "the About box was still open";
-                midi::midiLib.ordinal27();
+                midi::midiLib.stop();
                 SendMessage(frame::frameState().hwndAbout, WM_COMMAND, resources::kAboutButtonId,
                             0);
             } else {
@@ -150,7 +151,7 @@ protected:
 
     static constexpr int kLongestWaitMs = 20000;
     static constexpr int kPollMs = 10;
-    static constexpr const char* kGsReset = "F0 41 10 42 12 40 00 7F 00 41 F7";
+    static constexpr const char* kGsReset = test_support::kGsResetHex;
     std::string capture = windowsFolder.file("capture.txt");
     ScopedEnvironment captureFile{"ZANDOR_MIDI_CAPTURE", capture};
     HWND focusAfterClose = nullptr;

@@ -1,3 +1,4 @@
+#include "../../support/gs_reset.h"
 #include "files/patch_file.h"
 #include "files/whole_file.h"
 #include "gs/patch_engine.h"
@@ -9,7 +10,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-const Bytes kResetMessage = {0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7};
+const Bytes kResetMessage = test_support::gsReset();
 
 class PatchFileTest : public ::testing::Test {
 protected:

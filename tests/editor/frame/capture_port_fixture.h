@@ -28,7 +28,7 @@ protected:
         ASSERT_TRUE(startEditor());
         ASSERT_EQ(midi::midiState().midiEnabled, 1);
         char name[80] = {};
-        ASSERT_TRUE(midi::midiLib.ordinal39(0, name, sizeof name));
+        ASSERT_TRUE(midi::midiLib.portName(0, name, sizeof name));
         ASSERT_STREQ(name, "Capture to File");
     }
     void TearDown() override {

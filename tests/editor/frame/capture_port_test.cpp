@@ -1,6 +1,8 @@
 // The running editor with MIDI, as the bytes leave MIDILib.DLL at its capture port: the
 // choice of an earlier run names the capture port as the one output, and the machine has
 // an output device and no input.
+#include "../../support/gs_reset.h"
+#include "../../support/message_texts.h"
 #include "../player/song_files.h"
 #include "capture_file.h"
 #include "capture_port_fixture.h"
@@ -26,9 +28,8 @@
 
 namespace {
 
-constexpr const char* kGsReset = "F0 41 10 42 12 40 00 7F 00 41 F7";
+constexpr const char* kGsReset = test_support::kGsResetHex;
 constexpr const char* kFanfareFirstNote = "90 41 6E";
-constexpr const char* kNoMidiInput = "No MIDI input devices--MIDI Thru disabled";
 
 // The damper pedal released on all 16 channels of the one port.
 std::vector<std::string> sustainReleases() {
@@ -48,7 +49,7 @@ std::ptrdiff_t indexOf(const std::vector<std::string>& messages, const std::stri
 }
 
 TEST_F(CapturePortTest, StartUpEndsTheFanfareThenTellsOfTheMissingInputThenSendsThePatch) {
-    ASSERT_EQ(boxTexts(), std::vector<std::string>{kNoMidiInput});
+    ASSERT_EQ(boxTexts(), std::vector<std::string>{test_support::messageText(1030)});
     EXPECT_EQ(aboutOpenAtBox, std::vector<HWND>{nullptr}) << "told once the About box closed";
     // The box's closer cuts the fanfare short, so how much of it was heard varies.
     const auto messages = capturedHex();
@@ -72,7 +73,7 @@ protected:
 
 TEST_F(StartUpWithoutFanfare, NoAboutBoxNoFanfareYetThePatchIsSentAndAboutStillPlaysIt) {
     EXPECT_EQ(startUpAboutBox.closedCount(), 0) << "no About box at start-up";
-    EXPECT_EQ(boxTexts(), std::vector<std::string>{kNoMidiInput});
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{test_support::messageText(1030)});
     const auto messages = capturedHex();
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.front(), kGsReset) << "the patch, with nothing before it";
@@ -136,7 +137,7 @@ TEST_F(CapturePortTest, ActivationRebuildsThePortListOnlyWhenTheLibrarysChoiceCh
     const std::string single = frame::frameState().szMidiLibConfig;
     const std::string port = single.substr(1, single.find(',') - 1);
     const std::string doubled = "D" + port + "+" + port + single.substr(single.find(','));
-    ASSERT_TRUE(midi::midiLib.ordinal4(doubled.c_str()));
+    ASSERT_TRUE(midi::midiLib.applyConfig(doubled.c_str()));
     SendMessage(frame::frameState().hwndMain, WM_ACTIVATEAPP, 0, 0);
     EXPECT_EQ(midi::midiState().outPortCount, 1) << "only an activation looks";
     SendMessage(frame::frameState().hwndMain, WM_ACTIVATEAPP, 1, 0);

@@ -1,5 +1,6 @@
 // The INI operations on real files in a folder of the test's own.
 #include "../../platform/temp_folder.h"
+#include "../../support/message_texts.h"
 #include "frame/configuration.h"
 #include "frame/frame_state.h"
 #include "platform/message_box.h"
@@ -86,7 +87,7 @@ TEST_F(ConfigurationTest, FailedWritesShow1024OncePerDirectoryButOnceForThePorts
     EXPECT_EQ(boxes.size(), 4u);
     frame::writeMidiLibConfig();
     ASSERT_EQ(boxes.size(), 5u);
-    EXPECT_EQ(boxes[4], "Cannot write INI information to MIDILIB.INI");
+    EXPECT_EQ(boxes[4], test_support::messageText(1024));
 }
 
 } // namespace

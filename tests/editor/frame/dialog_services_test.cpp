@@ -1,3 +1,4 @@
+#include "../../support/message_texts.h"
 #include "frame/dialog_services.h"
 #include "frame/frame_state.h"
 #include "platform/dialogs.h"
@@ -58,7 +59,7 @@ TEST_F(DialogServicesTest, MessagesComeFromTheLibraryFirstThenTheProgram) {
     frame::showMessage(frame::MessageKind::Error, 1048);
     frame::showMessage(frame::MessageKind::Information, 2022);
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0].text, "One or more invalid directories--try again");
+    EXPECT_EQ(boxes[0].text, test_support::messageText(1048));
     EXPECT_EQ(boxes[0].caption, "Zandor!");
     EXPECT_EQ(boxes[0].owner, nullptr);
     EXPECT_EQ(boxes[0].type, MB_ICONHAND | MB_OK | MB_TASKMODAL);

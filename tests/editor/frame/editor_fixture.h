@@ -6,6 +6,7 @@
 
 #include "../../platform/temp_folder.h"
 #include "../../platform/window_access.h"
+#include "../../support/message_texts.h"
 #include "../about/about_box_closer.h"
 #include "frame/frame_state.h"
 #include "frame/main_window.h"
@@ -34,8 +35,8 @@
 
 // The library ends its use of the ports; the MIDI and player state become a fresh program's.
 inline void endMidiAndResetState() {
-    if (midi::midiLib.ordinal34 != nullptr) {
-        midi::midiLib.ordinal34();
+    if (midi::midiLib.endAll != nullptr) {
+        midi::midiLib.endAll();
     }
     midi::resetMidiState();
     player::resetPlayerState();
@@ -138,7 +139,7 @@ protected:
         return texts;
     }
 
-    static constexpr const char* kNoMidiOutput = "No MIDI output devices--MIDI disabled";
+    const std::string kNoMidiOutput = test_support::messageText(1028);
 
     TempFolder windowsFolder;
     ScopedEnvironment windowsDirectory{"ZANDOR_WINDOWS_DIR", windowsFolder.path()};

@@ -1,5 +1,6 @@
 // The file commands on the real start-up: real patch files in a folder of the test, every
 // question and file dialog answered by the test.
+#include "../../support/gs_reset.h"
 #include "editor_fixture.h"
 #include "files/patch_commands.h"
 #include "files/patch_file.h"
@@ -23,7 +24,7 @@ constexpr const char* kQuestion = ".SCD file has changed - save first?";
 constexpr const char* kNotPatchFile = "The file you selected is NOT a Zandor! data file";
 constexpr const char* kCannotSave = "File save error - cannot write .SCD file";
 constexpr const char* kMidiexSaved = "MIDIEX File saved with file extension .SYX";
-const Bytes kResetMessage = {0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7};
+const Bytes kResetMessage = test_support::gsReset();
 
 class FileCommandsTest : public EditorTest {
 protected:

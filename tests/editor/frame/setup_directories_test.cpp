@@ -1,5 +1,6 @@
 // The Setup Directories dialog on real fields, real directories and a real KZQMIDI.INI.
 #include "../../platform/temp_folder.h"
+#include "../../support/message_texts.h"
 #include "frame/frame_state.h"
 #include "frame/setup_directories.h"
 #include "platform/dialogs.h"
@@ -67,7 +68,7 @@ TEST_F(SetupDirectoriesTest, BadEntryIsReplacedWrittenAndShownAgain) {
     SetDlgItemText(dialog, 105, "music");
     SetDlgItemText(dialog, 106, folder.file("patches/").c_str());
     SendMessage(dialog, WM_COMMAND, IDOK, 0);
-    EXPECT_EQ(boxes, (std::vector<std::string>{"One or more invalid directories--try again"}));
+    EXPECT_EQ(boxes, std::vector<std::string>{test_support::messageText(1048)});
     EXPECT_EQ(fieldText(dialog, 105), frame::frameState().szProgramDir);
     EXPECT_EQ(fieldText(dialog, 106), folder.file("patches")) << "created, separator removed";
     EXPECT_TRUE(std::filesystem::is_directory(folder.file("patches")));

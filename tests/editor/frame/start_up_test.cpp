@@ -1,4 +1,5 @@
 // The real start-up: its order, the configuration it leaves behind and what the user sees.
+#include "../../support/message_texts.h"
 #include "editor_fixture.h"
 #include "frame/configuration.h"
 #include "frame/frame_state.h"
@@ -14,9 +15,6 @@
 namespace {
 
 const char* const kNotYetAvailable = "Not yet available";
-const char* const kCannotWriteIni = "Cannot write INI information to MIDILIB.INI";
-const char* const kBadDirectories =
-    "KZQMIDI.INI contains bad file directory information--check Setup-Directories";
 
 TEST_F(EditorTest, StartsInOrderWithTheMainWindowShownOnlyAtTheEnd) {
     windowsFolder.write("KZQMIDI.INI", "[Zandor!]\nDirSCD=patches\n");
@@ -31,8 +29,9 @@ TEST_F(EditorTest, StartsInOrderWithTheMainWindowShownOnlyAtTheEnd) {
 
     // Three failed directory writes, the MIDI set-up's message held back until the About box
     // has closed, and the directory check; the last step's New asks nothing.
-    const std::vector<std::string> expected = {kCannotWriteIni, kCannotWriteIni, kCannotWriteIni,
-                                               kNoMidiOutput, kBadDirectories};
+    const std::string cannotWriteIni = test_support::messageText(1024);
+    const std::vector<std::string> expected = {cannotWriteIni, cannotWriteIni, cannotWriteIni,
+                                               kNoMidiOutput, test_support::messageText(1046)};
     EXPECT_EQ(boxTexts(), expected);
     EXPECT_EQ(shownAtBox, (std::vector<bool>{false, false, false, false, false}));
     EXPECT_EQ(boxes[0].caption, "Zandor!");

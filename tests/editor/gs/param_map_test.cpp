@@ -1,4 +1,4 @@
-#include "gs/param_editors.h"
+#include "gs/control_ids.h"
 #include "gs/param_map.h"
 #include "gs/patch_store.h"
 
@@ -98,14 +98,7 @@ TEST(ParamMap, BlocksAndPartsConvertBothWays) {
     }
 }
 
-TEST(ParamMap, EditorsNameTheirPages) {
-    EXPECT_EQ(gs::paramEditor(1).page, gs::EditorPage::Master);
-    EXPECT_STREQ(gs::paramEditor(73).label, "Pitch Fine Tune");
-    EXPECT_STREQ(gs::paramEditor(53).label, "Pitch Bend");
-    EXPECT_STREQ(gs::paramEditor(68).label, "Soft");
-    EXPECT_EQ(gs::paramEditor(116).alsoOn, gs::EditorPage::Basic1);
-    EXPECT_EQ(gs::paramEditor(177).page, gs::EditorPage::Controllers);
-    EXPECT_EQ(gs::paramEditor(27).page, gs::EditorPage::None);
+TEST(ParamMap, ControlsAreFoundFromTheParameterNumber) {
     EXPECT_EQ(gs::controlId(11), 4335);
 }
 

@@ -1,3 +1,4 @@
+#include "../../support/gs_reset.h"
 #include "gs/gs_message.h"
 #include "gs/patch_engine.h"
 
@@ -34,7 +35,7 @@ private:
     }
 };
 
-const Bytes kResetMessage = {0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7};
+const Bytes kResetMessage = test_support::gsReset();
 
 class PatchEngineTest : public ::testing::Test {
 protected:

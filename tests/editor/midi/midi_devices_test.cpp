@@ -1,5 +1,7 @@
-// The system's MIDI device counts that the MIDI set-up starts from, on a real JACK server.
+// The system's MIDI device counts that the MIDI set-up starts from, on a real JACK server:
+// MIDILib.DLL counts them once the editor has bound it.
 #include "jack_peer.h"
+#include "midi/midilib_entries.h"
 #include "platform/multimedia.h"
 #include "platform/testing.h"
 
@@ -13,6 +15,7 @@ using midilib::test::uniqueName;
 
 TEST(MidiDevices, EveryJackPeerIsAnOutputAndAnInputAndTheSynthesizerIsAlwaysThere) {
     SetMidiDeviceCountsForTesting(-1, -1);
+    ASSERT_TRUE(midi::bindMidiLib());
     const UINT outputs = midiOutGetNumDevs();
     const UINT inputs = midiInGetNumDevs();
     EXPECT_GE(outputs, 1u) << "the built-in synthesizer";

@@ -1,6 +1,7 @@
 // "MIDI Ports" through its three dialogs, worked through their controls while their modal
 // loops run, on the real start-up with MIDILib.DLL and the JACK test server.
 #include "../../platform/window_access.h"
+#include "../../support/message_texts.h"
 #include "frame/frame_state.h"
 #include "jack_peer.h"
 #include "midi/midi_ports_command.h"
@@ -181,7 +182,7 @@ TEST_F(MidiPortsCommand, RouteMidiDataShowsTheListAndItsChoiceIsKeptOnlyOnOk) {
                                                  0x00, 0x7F, 0x00, 0x41, 0xF7};
         const std::size_t before = module.received().size();
         ASSERT_TRUE(openMidiPorts());
-        ASSERT_TRUE(midiLib.ordinal42(sysEx.data(), sysEx.size()));
+        ASSERT_TRUE(midiLib.sendSysEx(sysEx.data(), sysEx.size()));
         closeMidiPorts();
         if (accept) {
             EXPECT_TRUE(module.waitFor(before + 1, 2s)) << "the routing reached the library";
@@ -204,7 +205,7 @@ TEST_F(MidiPortsCommand, NoOutputChosenShows1044AndSkipsTheRouting) {
                                                          pressButton(dialog, IDOK);
                                                      }}});
     EXPECT_EQ(shown, (std::vector<std::string>{kOverview, kConfigure}));
-    EXPECT_EQ(boxTexts(), std::vector<std::string>{"No MIDI output ports selected--MIDI disabled"});
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{test_support::messageText(1044)});
     EXPECT_EQ(midi::midiState().midiEnabled, 0);
     EXPECT_EQ(midi::midiState().outPortCount, 0);
     EXPECT_FALSE(midi::midiState().thruAvailable);

@@ -1,5 +1,6 @@
 // The MIDI set-up at start-up and the port list it builds, on the real start-up with
 // MIDILib.DLL: the capture port and ports of the JACK test server.
+#include "../../support/message_texts.h"
 #include "frame/frame_state.h"
 #include "jack_peer.h"
 #include "midi/midi_state.h"
@@ -45,7 +46,7 @@ class MidiSetup : public MidiSetupTest {};
 TEST_F(MidiSetup, NoOutputDeviceSwitchesMidiOffAndNeverBuildsTheMidiMenus) {
     chooseLibraryPorts({kCapturePort});
     startWithMidi(0, 1);
-    EXPECT_EQ(boxTexts(), std::vector<std::string>{"No MIDI output devices--MIDI disabled"});
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{kNoMidiOutput});
     EXPECT_EQ(midi::midiState().midiEnabled, 0);
     EXPECT_FALSE(midi::midiState().thruAvailable);
     const int midiItem = GetMenuState(frame::frameState().hMenuMain, 1275, MF_BYCOMMAND);
@@ -65,7 +66,7 @@ TEST_F(MidiSetup, NoOutputDeviceSwitchesMidiOffAndNeverBuildsTheMidiMenus) {
 TEST_F(MidiSetup, NoInputDeviceBuildsTheMenusWithThruUnavailable) {
     chooseLibraryPorts({kCapturePort});
     startWithMidi(1, 0);
-    EXPECT_EQ(boxTexts(), std::vector<std::string>{"No MIDI input devices--MIDI Thru disabled"});
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{test_support::messageText(1030)});
     char title[16] = {};
     GetMenuString(frame::frameState().hMenuMain, 3, title, sizeof title, MF_BYPOSITION);
     EXPECT_STREQ(title, "&MIDI");
@@ -152,7 +153,7 @@ TEST_F(MidiSetup, StoredNamesAreMatchedOrAllThreeReplacedByPortZero) {
         const std::size_t sentToModule = module.received().size();
         const std::size_t sentToCapture = captured().size();
         ASSERT_TRUE(openMidiPorts());
-        ASSERT_TRUE(midiLib.ordinal42(kSysExBytes.data(), kSysExBytes.size()));
+        ASSERT_TRUE(midiLib.sendSysEx(kSysExBytes.data(), kSysExBytes.size()));
         closeMidiPorts();
         const auto lines = captured();
         if (c.sysexIndex == 1) {
@@ -187,7 +188,7 @@ TEST_F(MidiSetup, AnUnchangedConfigurationIsNotRebuiltOrWritten) {
 
     // Another program of the library chooses two outputs.
     chooseLibraryPorts({kCapturePort, kCapturePort});
-    ASSERT_TRUE(midiLib.ordinal4(libraryProfile("Ports").c_str()));
+    ASSERT_TRUE(midiLib.applyConfig(libraryProfile("Ports").c_str()));
     refreshPortList();
     EXPECT_EQ(midi::midiState().outPortCount, 2);
     EXPECT_EQ(midi::midiState().sysexPortIndex, 1);
@@ -226,8 +227,8 @@ TEST_F(MidiSetup, MoreThanSixteenReportedPortsFillSixteenEntries) {
     storePortNames("", "Port 19", "Port 19");
     startWithMidi(1, 1);
     const MidiLibEntries real = midiLib;
-    midiLib.ordinal3 = reportTwentyPorts;
-    midiLib.ordinal39 = nameTwentyPorts;
+    midiLib.readInfo = reportTwentyPorts;
+    midiLib.portName = nameTwentyPorts;
     refreshPortList();
     midiLib = real;
     EXPECT_EQ(midi::midiState().outPortCount, 20);

@@ -29,7 +29,7 @@ TEST_F(MidiThru, ARefusedSwitchShowsTheLibrarysTextKeepsTheStateAndClosesThePort
     EXPECT_NE(boxes[0].text.find("input port"), std::string::npos) << boxes[0].text;
     EXPECT_FALSE(midi::midiState().thruOn);
     EXPECT_FALSE(toolButtonChecked(1279));
-    EXPECT_FALSE(midiLib.ordinal28(0x90, 60, 100)) << "the ports are closed again";
+    EXPECT_FALSE(midiLib.sendShort(0x90, 60, 100)) << "the ports are closed again";
 }
 
 TEST_F(MidiThru, TheAcceleratorKeyDoesNothingWhileThruIsUnavailable) {

@@ -1,5 +1,6 @@
 // The paced transmission through the patch engine, MIDILib.DLL and a real JACK server, as
 // the bytes arrive at an outside JACK client.
+#include "../../support/gs_reset.h"
 #include "core/capture_source.h"
 #include "frame/frame_state.h"
 #include "gs/gs_message.h"
@@ -26,7 +27,7 @@ using Block = std::vector<std::uint8_t>;
 constexpr int kMasterVolume = 2;
 constexpr int kMasterPan = 4;
 constexpr int kPartLevel = 74;
-const Block kReset = {0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7};
+const Block kReset = test_support::gsReset();
 const Block kMasterVolume100 = {0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x04, 0x64, 0x58, 0xF7};
 
 class Transmission : public MidiFixture {

@@ -80,7 +80,7 @@ TEST(MidiLibInfoBlock, OurLibraryIsCompatibleAndItsTextIsTheProgramsConfiguratio
     EXPECT_TRUE(midiLibCompatible(info));
     EXPECT_EQ(info.config, "D0,65535") << "the library's default";
     EXPECT_EQ(frame::frameState().szMidiLibConfig, info.config);
-    midiLib.ordinal34();
+    midiLib.endAll();
 }
 
 } // namespace

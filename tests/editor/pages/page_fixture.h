@@ -4,8 +4,8 @@
 #pragma once
 
 #include "frame/frame_state.h"
+#include "gs/control_ids.h"
 #include "gs/gs_message.h"
-#include "gs/param_editors.h"
 #include "gs/patch_engine.h"
 #include "pages/page_table.h"
 #include "platform/dialogs.h"

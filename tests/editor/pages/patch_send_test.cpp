@@ -1,4 +1,5 @@
 // The start-up initialisation and the whole-patch send.
+#include "../../support/gs_reset.h"
 #include "frame/command_ids.h"
 #include "frame/frame_state.h"
 #include "frame/patch_state.h"
@@ -16,7 +17,7 @@
 namespace pages_test {
 namespace {
 
-const Bytes kGsReset = {0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7};
+const Bytes kGsReset = test_support::gsReset();
 constexpr int kPartButton = 3230;
 
 class PatchSendTest : public PageTest {

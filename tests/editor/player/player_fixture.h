@@ -31,7 +31,7 @@ protected:
         ASSERT_TRUE(startEditor());
         WritePrivateProfileString("MIDI Lib", "Ports", "D0,65535", "MIDILib.INI");
         WritePrivateProfileString("MIDI Lib", "Out1", "Capture to File", "MIDILib.INI");
-        ASSERT_TRUE(midi::midiLib.ordinal4("D0,65535"));
+        ASSERT_TRUE(midi::midiLib.applyConfig("D0,65535"));
         midi::midiState().midiEnabled = 1;
         midi::midiState().outPortCount = 1;
         frame::frameState().fileDirectories.szDirMID = songs.path();
