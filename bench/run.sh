@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # bench/run.sh BUILDDIR: builds and runs the MIDILib benchmarks against a JACK server with
-# the dummy driver of its own, started and stopped here.
+# the dummy driver of its own, started and stopped here, then the built-in synthesizer's.
+# It fails when the synthesizer drops an event, holds more voices than its polyphony or
+# clips.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$top/build}
-cmake --build "$build" --target midilib_bench
+cmake --build "$build" --target midilib_bench synth_bench
 name="midilib-bench-$$"
 state=$(mktemp -d)
 trap '"$top/tests/midilib/jack_server.sh" stop "$name" "$state"; rm -rf "$state"' EXIT
 "$top/tests/midilib/jack_server.sh" start "$name" "$state" 2>/dev/null
 JACK_DEFAULT_SERVER=$name "$build/midilib_bench"
+"$build/synth_bench"

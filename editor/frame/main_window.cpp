@@ -132,6 +132,30 @@ bool addToolBarPictures() {
     return true;
 }
 
+// The window is as wide as its toolbar, with the toolbar's left margin on the right too.
+void widenToToolBar() {
+    const HWND main = frameState().hwndMain;
+    const HWND toolBar = frameState().hwndToolBar;
+    const auto count = static_cast<int>(SendMessage(toolBar, TOOLBAR_BUTTONCOUNT, 0, 0));
+    RECT last{};
+    if (count <= 0 || SendMessage(toolBar, TOOLBAR_GETBUTTONRECT, count - 1,
+                                  reinterpret_cast<LPARAM>(&last)) == 0) {
+        return;
+    }
+    RECT first{};
+    SendMessage(toolBar, TOOLBAR_GETBUTTONRECT, 0, reinterpret_cast<LPARAM>(&first));
+    RECT client{};
+    GetClientRect(main, &client);
+    const int needed = last.right + first.left;
+    if (client.right >= needed) {
+        return;
+    }
+    RECT window{};
+    GetWindowRect(main, &window);
+    MoveWindow(main, window.left, window.top, window.right - window.left + needed - client.right,
+               window.bottom - window.top, FALSE);
+}
+
 } // namespace
 
 bool registerMainWindowClass() {
@@ -155,15 +179,16 @@ bool createMainWindow() {
         return false;
     }
     ctl3d.subclassDlg(frameState().hwndMain, CTL3D_ALL);
-    RECT rect{};
-    GetWindowRect(frameState().hwndMain, &rect);
-    frameState().mainWindowBottom = rect.bottom;
     frameState().hwndToolBar = GetDlgItem(frameState().hwndMain, resources::kToolBarId);
     if (frameState().hwndToolBar == nullptr || !addToolBarPictures()) {
         return false;
     }
     SendMessage(frameState().hwndToolBar, TOOLBAR_ADDBUTTONS, std::size(kToolButtons),
                 reinterpret_cast<LPARAM>(kToolButtons));
+    widenToToolBar();
+    RECT rect{};
+    GetWindowRect(frameState().hwndMain, &rect);
+    frameState().mainWindowBottom = rect.bottom;
     patchState().curPartBlock = 1;
     CheckRadioButton(frameState().hwndMain, resources::kFirstPartButtonId,
                      resources::kLastPartButtonId, resources::kFirstPartButtonId);

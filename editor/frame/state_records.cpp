@@ -4,50 +4,39 @@
 #include "midi/midi_state.h"
 #include "player/player_state.h"
 
-namespace frame {
+namespace {
 
-FrameState& frameState() {
-    static FrameState state;
-    return state;
+template <typename Record> Record& theRecord() {
+    static Record record;
+    return record;
 }
 
-void resetFrameState() {
-    frameState() = FrameState{};
+} // namespace
+
+frame::FrameState& frame::frameState() {
+    return theRecord<FrameState>();
+}
+void frame::resetFrameState() {
+    frameState() = {};
 }
 
-PatchState& patchState() {
-    static PatchState state;
-    return state;
+frame::PatchState& frame::patchState() {
+    return theRecord<PatchState>();
+}
+void frame::resetPatchState() {
+    patchState() = {};
 }
 
-void resetPatchState() {
-    patchState() = PatchState{};
+midi::MidiState& midi::midiState() {
+    return theRecord<MidiState>();
+}
+void midi::resetMidiState() {
+    midiState() = {};
 }
 
-} // namespace frame
-
-namespace midi {
-
-MidiState& midiState() {
-    static MidiState state;
-    return state;
+player::PlayerState& player::playerState() {
+    return theRecord<PlayerState>();
 }
-
-void resetMidiState() {
-    midiState() = MidiState{};
+void player::resetPlayerState() {
+    playerState() = {};
 }
-
-} // namespace midi
-
-namespace player {
-
-PlayerState& playerState() {
-    static PlayerState state;
-    return state;
-}
-
-void resetPlayerState() {
-    playerState() = PlayerState{};
-}
-
-} // namespace player

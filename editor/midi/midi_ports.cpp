@@ -27,6 +27,9 @@ bool openMidiPorts() {
         reportMidiError();
         return false;
     }
+    // The library tells once of an output that could not open or plays no sound; the
+    // others work, so the caller goes on.
+    reportMidiError();
     return true;
 }
 

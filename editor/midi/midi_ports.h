@@ -4,7 +4,8 @@
 namespace midi {
 
 // True when the ports may be used now. While a song plays they are open already;
-// otherwise they are opened with notifications to the main window.
+// otherwise they are opened with notifications to the main window, and what the library
+// has to tell of an output that works only in part is shown.
 bool openMidiPorts();
 // Nothing while a song plays: the song keeps the ports.
 void closeMidiPorts();

@@ -33,7 +33,7 @@ constexpr DialogControl kControls[] = {
     {ControlKind::Static, -1, kContact, 2, 76, 266, 45, SS_LEFT, nullptr},
     {ControlKind::Static, -1, "", 2, 122, 266, 1, SS_BLACKFRAME, nullptr},
     {ControlKind::Static, -1, kFamilyNote, 2, 131, 266, 22, SS_LEFT, nullptr},
-    {ControlKind::Static, -1, kReadMe, 2, 153, 266, 23, SS_LEFT, nullptr},
+    {ControlKind::Static, -1, kReadMe, 2, 153, 266, 24, SS_LEFT, nullptr},
     {ControlKind::Button, IDOK, "OK", 123, 200, 24, 14, BS_DEFPUSHBUTTON | WS_TABSTOP, nullptr},
     {ControlKind::Button, kHelpReadMeId, "&ReadMe", 170, 200, 40, 14, BS_PUSHBUTTON | WS_TABSTOP,
      nullptr},

@@ -1,6 +1,7 @@
 #include "toolbar/messages.h"
 
 #include "toolbar/buttons.h"
+#include "toolbar/geometry.h"
 #include "toolbar/strips.h"
 
 #include <algorithm>
@@ -75,6 +76,14 @@ std::int16_t buttonCount(const Call& call) {
     return static_cast<std::int16_t>(call.state.buttons.size());
 }
 
+std::int16_t getButtonRect(const Call& call) {
+    const auto area = buttonRedrawRect(call.state, LOWORD(call.wParam));
+    if (!area || call.lParam == 0)
+        return 0;
+    *call.pointer<RECT>() = RECT{area->left, area->top, area->right, area->bottom};
+    return 1;
+}
+
 std::int16_t commandToIndex(const Call& call) {
     const auto index = indexOfCommand(call.state, call.command());
     return index ? static_cast<std::int16_t>(*index) : -1;
@@ -105,6 +114,7 @@ constexpr MessageRow messageTable[] = {
     {TOOLBAR_GETBUTTON, getButton},
     {TOOLBAR_BUTTONCOUNT, buttonCount},
     {TOOLBAR_COMMANDTOINDEX, commandToIndex},
+    {TOOLBAR_GETBUTTONRECT, getButtonRect},
 };
 
 } // namespace

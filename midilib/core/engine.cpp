@@ -25,6 +25,13 @@ std::string quoted(const std::string& name) {
     return "\"" + name + "\"";
 }
 
+// Stands in for an output that could not open, so that a song or a send routed to it goes
+// nowhere while the other outputs get theirs.
+class UnopenedPort : public OutputPort {
+public:
+    void send(Bytes) override {}
+};
+
 } // namespace
 
 Engine::Engine(PortCatalog catalog) : catalog_(std::move(catalog)) {
@@ -52,6 +59,7 @@ bool Engine::applyConfig(std::string_view text, const PortNames& saved) {
     releaseConnections();
     choice_ = choosePorts(*numbers, saved, text, catalog_.list());
     outputs_.assign(choice_.names.outputs.size(), nullptr);
+    standIns_.assign(outputs_.size(), false);
     thruPort_ = sysexPort_ = shortPort_ = 0;
     return true;
 }
@@ -63,6 +71,10 @@ bool Engine::ensureOutput(std::size_t index) {
     const std::string& name = choice_.names.outputs[index];
     try {
         outputs_[index] = catalog_.openOutput(name);
+        standIns_[index] = false;
+        if (std::string notice = outputs_[index]->openNotice(); !notice.empty()) {
+            noticeOnce(name, std::move(notice));
+        }
         return true;
     } catch (const PortError& e) {
         errors_.set(ErrorCode::PortOpenFailed,
@@ -83,6 +95,12 @@ bool Engine::ensureInput() {
         errors_.set(ErrorCode::PortOpenFailed,
                     "Cannot open the MIDI input port " + quoted(name) + ": " + e.what() + ".");
         return false;
+    }
+}
+
+void Engine::noticeOnce(const std::string& port, std::string text) {
+    if (noticed_.insert(port).second) {
+        errors_.addNotice(std::move(text));
     }
 }
 
@@ -120,12 +138,28 @@ bool Engine::open(StopNotifier notifier) {
         thruOff();
         input_.reset();
     }
-    bool ok = true;
-    for (std::size_t i = 0; ok && i < outputs_.size(); ++i) {
-        ok = ensureOutput(i);
+    // An output that could not open is tried again at each open.
+    std::vector<std::pair<std::size_t, PendingError>> failures;
+    for (std::size_t i = 0; i < outputs_.size(); ++i) {
+        if (standIns_[i]) {
+            outputs_[i].reset();
+        }
+        if (!ensureOutput(i)) {
+            failures.emplace_back(i, errors_.take());
+            outputs_[i] = std::make_shared<UnopenedPort>();
+            standIns_[i] = true;
+        }
     }
-    if (!ok || !ensureInput()) {
+    if (failures.size() == outputs_.size()) {
+        errors_.set(failures.front().second.code, failures.front().second.text);
         return false;
+    }
+    for (auto& [index, failure] : failures) {
+        noticeOnce(choice_.names.outputs[index], std::move(failure.text));
+    }
+    if (!ensureInput()) {
+        // Thru cannot work; what goes out still does.
+        noticeOnce(choice_.names.input, errors_.take().text);
     }
     open_ = true;
     notifier_ = std::move(notifier);

@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ public:
     bool applyConfig(std::string_view text, const PortNames& saved);
     const PortNames& chosenPorts() const { return choice_.names; }
 
+    // Opens every chosen port it can: one that cannot open is told once a run as a notice
+    // (errors().takeErrorOrNotice()) and takes nothing, and the others work. Fails only when
+    // no output opens.
     bool open(StopNotifier notifier);
     bool close();
     bool isOpen() const { return open_; }
@@ -71,6 +75,7 @@ public:
 private:
     bool checkPort(int port);
     bool ensureOutput(std::size_t index);
+    void noticeOnce(const std::string& port, std::string text);
     bool ensureInput();
     void releaseConnections();
     std::shared_ptr<OutputPort> routed(std::size_t index);
@@ -79,6 +84,8 @@ private:
     PortChoice choice_;
     ErrorStore errors_;
     std::vector<std::shared_ptr<OutputPort>> outputs_; // parallel to choice_.names.outputs
+    std::vector<bool> standIns_;                       // outputs_ that could not open
+    std::set<std::string> noticed_;                    // ports told about in this run
     std::unique_ptr<InputPort> input_;
     bool open_ = false;
     bool thruOn_ = false;

@@ -24,4 +24,17 @@ PendingError ErrorStore::take() {
     return std::exchange(error_, {});
 }
 
+void ErrorStore::addNotice(std::string text) {
+    std::lock_guard lock(mutex_);
+    notices_ += (notices_.empty() ? "" : "\n\n") + text;
+}
+
+PendingError ErrorStore::takeErrorOrNotice() {
+    std::lock_guard lock(mutex_);
+    if (error_.code != ErrorCode::None || notices_.empty()) {
+        return std::exchange(error_, {});
+    }
+    return {ErrorCode::PortOpenFailed, std::exchange(notices_, {})};
+}
+
 } // namespace midilib

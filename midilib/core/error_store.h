@@ -24,6 +24,10 @@ struct PendingError {
 };
 
 // Written by the caller's thread and by the sequencer thread.
+//
+// Besides the error of the last call, notices wait for the user: news of a port that could
+// not open while the others did, or that works only in part. They do not make a call fail,
+// and no later call clears them; the text is handed out when no error is pending.
 class ErrorStore {
 public:
     void set(ErrorCode code, std::string text);
@@ -32,9 +36,14 @@ public:
     // Reading the text hands the error to the user, so it is no longer pending.
     PendingError take();
 
+    void addNotice(std::string text);
+    // The pending error, else the waiting notices as one text (code PortOpenFailed).
+    PendingError takeErrorOrNotice();
+
 private:
     mutable std::mutex mutex_;
     PendingError error_;
+    std::string notices_;
 };
 
 } // namespace midilib

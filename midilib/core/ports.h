@@ -29,6 +29,9 @@ public:
     // How long one byte takes on a 31250-baud cable behind this port; zero when there is
     // no cable, so nothing needs to wait for the wire.
     virtual std::chrono::microseconds byteTime() const { return {}; }
+    // What the user should know about a port that opened but cannot do all its work (a
+    // synthesizer without sound); empty when nothing. Asked once, after the port opened.
+    virtual std::string openNotice() { return {}; }
 };
 
 // Called from the port's own thread with each complete message that arrives.

@@ -3,6 +3,7 @@
 #include "core/message_assembler.h"
 
 #include <mutex>
+#include <utility>
 
 namespace midilib {
 
@@ -11,7 +12,8 @@ namespace {
 // No cable: byteTime() stays zero, so System Exclusive is not paced to 31250 baud.
 class SynthPort : public OutputPort {
 public:
-    explicit SynthPort(std::shared_ptr<gssynth::GsSynth> synth) : synth_(std::move(synth)) {}
+    SynthPort(std::shared_ptr<gssynth::GsSynth> synth, std::string notice)
+        : synth_(std::move(synth)), notice_(std::move(notice)) {}
 
     // The sequencer hands on a song's bytes as they stand, which may be pieces of a
     // message; the synthesizer takes only whole ones.
@@ -20,8 +22,11 @@ public:
         assembler_.feed(bytes, [this](Bytes message) { synth_->send(message); });
     }
 
+    std::string openNotice() override { return std::exchange(notice_, {}); }
+
 private:
     std::shared_ptr<gssynth::GsSynth> synth_;
+    std::string notice_;
     std::mutex mutex_;
     MessageAssembler assembler_;
 };
@@ -32,6 +37,16 @@ std::string withoutFinalStop(std::string text) {
         text.pop_back();
     }
     return text;
+}
+
+// Names the settings that give it sound, as the user keeps them.
+std::string silentSynthNotice(const std::string& problem) {
+    return "The built-in synthesizer \"" + std::string(kSynthPortName) +
+           "\" plays no sound: " + problem +
+           ". It still takes every message. To hear it, set SynthAudio in the [MIDI Lib] "
+           "section of MIDILib.INI to an audio driver that works here (pulseaudio, alsa, "
+           "jack, sdl2 or oss), or to file to record to the WAV file that SynthWavFile names; "
+           "the environment variable ZANDOR_SYNTH_AUDIO does the same for one run.";
 }
 
 } // namespace
@@ -49,7 +64,14 @@ std::unique_ptr<OutputPort> SynthSource::openOutput(const std::string& name) {
             throw PortError(withoutFinalStop(e.what()));
         }
     }
-    return std::make_unique<SynthPort>(synth_);
+    // The synthesizer is kept for the whole run, and so is the news that it is silent:
+    // told at its first open only.
+    std::string notice;
+    if (!silenceTold_ && !synth_->audioProblem().empty()) {
+        notice = silentSynthNotice(synth_->audioProblem());
+        silenceTold_ = true;
+    }
+    return std::make_unique<SynthPort>(synth_, std::move(notice));
 }
 
 std::unique_ptr<InputPort> SynthSource::openInput(const std::string&, InputHandler) {

@@ -30,6 +30,7 @@ private:
     // Kept while the library runs: like a module, the synthesizer keeps its GS state when
     // the ports are chosen again.
     std::shared_ptr<gssynth::GsSynth> synth_;
+    bool silenceTold_ = false;
 };
 
 } // namespace midilib

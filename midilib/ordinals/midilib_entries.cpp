@@ -114,7 +114,7 @@ WORD MidiLib_Ordinal13(char* buffer, WORD size) {
     if (buffer == nullptr || size == 0) {
         return static_cast<WORD>(engine().errors().peek().code);
     }
-    const midilib::PendingError error = engine().errors().take();
+    const midilib::PendingError error = engine().errors().takeErrorOrNotice();
     copyText(error.text, buffer, size);
     return static_cast<WORD>(error.code);
 }

@@ -1,89 +1,102 @@
 // midilib_play FILE [OUTPUT-PORT [START-BEAT]]: plays a Standard MIDI File through the
-// library's sequencer to one output port, as the editor's player would. Without a port it
-// lists the output ports. For trying the library against real files and real devices.
+// library's sequencer to one output port, as the editor's player would: the file is read by
+// the editor's own loader, so that it is refused or played as the editor would. Without a
+// port it plays through the built-in synthesizer; `midilib_play --ports` lists the ports.
+// For trying the library against real files and real devices.
+//
+// The built-in synthesizer takes its settings from the environment: ZANDOR_SYNTH_SOUNDFONT,
+// ZANDOR_SYNTH_AUDIO and ZANDOR_SYNTH_WAV.
 #include "core/capture_source.h"
 #include "core/engine.h"
 #include "core/rtmidi_source.h"
+#include "core/synth_settings.h"
+#include "core/synth_source.h"
+#include "player/midi_file_reader.h"
 
+#include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
-#include <iterator>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <vector>
+#include <thread>
 
 namespace {
 
-std::uint32_t bigEndian(const std::vector<std::uint8_t>& bytes, std::size_t at, int count) {
-    std::uint32_t value = 0;
-    for (int i = 0; i < count; ++i) {
-        value = (value << 8) | bytes[at + i];
-    }
-    return value;
-}
+// The release of the last notes and the reverb's tail, heard before the synthesizer ends.
+constexpr std::chrono::seconds kSynthTail{2};
 
-struct MidiFile {
-    std::uint16_t division = 0;
-    std::vector<std::vector<std::uint8_t>> tracks;
+struct LoaderMessage {
+    int number;
+    const char* text;
 };
 
-bool readMidiFile(const char* path, MidiFile& file) {
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-    if (bytes.size() < 14 || std::string(bytes.begin(), bytes.begin() + 4) != "MThd" ||
-        bigEndian(bytes, 4, 4) != 6) {
-        return false;
+constexpr LoaderMessage kLoaderMessages[] = {
+    {player::kMessageCannotAllocateTrack, "a track cannot be held in memory"},
+    {player::kMessageCorruptHeader, "its header is damaged or holds more than 64 tracks"},
+    {player::kMessageCorruptTrack, "a track is damaged or cut short"},
+    {player::kMessageTrackTooBig, "a track is longer than 65534 bytes"},
+};
+
+const char* loaderText(int number) {
+    const auto found = std::find_if(std::begin(kLoaderMessages), std::end(kLoaderMessages),
+                                    [&](const LoaderMessage& m) { return m.number == number; });
+    return found != std::end(kLoaderMessages) ? found->text : "it cannot be read";
+}
+
+gssynth::GsSynthConfig synthConfigFromEnvironment() {
+    gssynth::GsSynthConfig config;
+    if (const char* soundFont = std::getenv(midilib::kSoundFontEnvironmentVariable)) {
+        config.soundFont = soundFont;
     }
-    const std::uint32_t count = bigEndian(bytes, 10, 2);
-    file.division = static_cast<std::uint16_t>(bigEndian(bytes, 12, 2));
-    std::size_t at = 14;
-    for (std::uint32_t i = 0; i < count; ++i) {
-        if (at + 8 > bytes.size() ||
-            std::string(bytes.begin() + at, bytes.begin() + at + 4) != "MTrk") {
-            return false;
-        }
-        const std::uint32_t length = bigEndian(bytes, at + 4, 4);
-        if (length > bytes.size() - at - 8) {
-            return false;
-        }
-        file.tracks.emplace_back(bytes.begin() + at + 8, bytes.begin() + at + 8 + length);
-        at += 8 + length;
-    }
-    return true;
+    return config;
+}
+
+midilib::PortCatalog makeCatalog() {
+    midilib::PortCatalog catalog;
+    catalog.addSource(std::make_unique<midilib::SynthSource>(synthConfigFromEnvironment));
+    catalog.addSource(std::make_unique<midilib::RtMidiSource>(RtMidi::LINUX_ALSA));
+    catalog.addSource(std::make_unique<midilib::RtMidiSource>(RtMidi::UNIX_JACK));
+    const char* capture = std::getenv("ZANDOR_MIDI_CAPTURE");
+    catalog.addSource(std::make_unique<midilib::CaptureSource>(capture ? capture : ""));
+    return catalog;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s FILE [OUTPUT-PORT [START-BEAT]]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s FILE [OUTPUT-PORT [START-BEAT]] | --ports\n", argv[0]);
         return 2;
     }
-    midilib::PortCatalog catalog;
-    catalog.addSource(std::make_unique<midilib::RtMidiSource>(RtMidi::LINUX_ALSA));
-    catalog.addSource(std::make_unique<midilib::RtMidiSource>(RtMidi::UNIX_JACK));
-    const char* capture = std::getenv("ZANDOR_MIDI_CAPTURE");
-    catalog.addSource(std::make_unique<midilib::CaptureSource>(capture ? capture : ""));
-    midilib::Engine engine(std::move(catalog));
+    midilib::Engine engine(makeCatalog());
     const auto listing = engine.listPorts();
-    if (argc < 3) {
+    if (std::strcmp(argv[1], "--ports") == 0) {
         for (std::size_t i = 0; i < listing.outputs.size(); ++i) {
             std::printf("%zu %s\n", i, listing.outputs[i].c_str());
         }
         return 0;
     }
-    MidiFile file;
-    if (!readMidiFile(argv[1], file)) {
-        std::fprintf(stderr, "%s is not a Standard MIDI File that can be read\n", argv[1]);
+    std::ifstream in(argv[1], std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "%s cannot be opened\n", argv[1]);
         return 1;
     }
+    player::SongHeader header;
+    player::TrackTable tracks;
+    if (const int message = player::readSong(in, header, tracks); message != 0) {
+        std::fprintf(stderr, "%s cannot be played: %s (message %d)\n", argv[1], loaderText(message),
+                     message);
+        return 1;
+    }
+    const std::string port = argc > 2 ? argv[2] : midilib::kSynthPortName;
     const std::string config = "D" + std::to_string(listing.outputs.size()) + ",65535";
-    if (!engine.applyConfig(config, {config, {argv[2]}, ""}) ||
-        engine.chosenPorts().outputs.empty()) {
-        std::fprintf(stderr, "no output port named %s\n", argv[2]);
+    if (!engine.applyConfig(config, {config, {port}, ""}) || engine.chosenPorts().outputs.empty()) {
+        std::fprintf(stderr, "no output port named %s\n", port.c_str());
         return 1;
     }
     std::mutex mutex;
@@ -97,12 +110,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", engine.errors().take().text.c_str());
         return 1;
     }
-    engine.beginSong(file.division);
+    if (const auto notice = engine.errors().takeErrorOrNotice(); !notice.text.empty()) {
+        std::fprintf(stderr, "%s\n", notice.text.c_str());
+    }
+    engine.beginSong(static_cast<std::uint16_t>(header.songDivision));
     if (argc > 3) {
         engine.setStartBeat(static_cast<std::uint16_t>(std::atoi(argv[3])));
     }
-    for (std::size_t i = 0; i < file.tracks.size() && i < midilib::kMaxTracks; ++i) {
-        engine.addTrack(static_cast<unsigned>(i), file.tracks[i]);
+    // As the editor hands them over: no more tracks than the table holds.
+    const int count = std::clamp<int>(header.songTrackCount, 0, player::kTrackSlots);
+    for (int i = 0; i < count; ++i) {
+        engine.addTrack(static_cast<unsigned>(i),
+                        midilib::Bytes(tracks.trackMemory[i].data(), tracks.trackLength[i]));
     }
     if (!engine.play()) {
         std::fprintf(stderr, "%s\n", engine.errors().take().text.c_str());
@@ -113,6 +132,9 @@ int main(int argc, char** argv) {
     std::printf("stopped at tick %u\n", *position);
     if (const auto error = engine.errors().take(); error.code != midilib::ErrorCode::None) {
         std::printf("%s\n", error.text.c_str());
+    }
+    if (port == midilib::kSynthPortName) {
+        std::this_thread::sleep_for(kSynthTail);
     }
     return 0;
 }

@@ -1,6 +1,5 @@
 #include "class_registry.h"
 
-#include "proc_widget.h"
 #include "text_compare.h"
 
 #include <map>
@@ -64,13 +63,6 @@ void unregisterClassesOf(HINSTANCE instance) {
 }
 
 } // namespace platform
-
-ATOM RegisterClass(const WNDCLASS* windowClass) {
-    if (windowClass == nullptr)
-        return 0;
-    platform::registerSystemClasses();
-    return platform::registerWindowClass(*windowClass, platform::makeProcWidget);
-}
 
 BOOL UnregisterClass(const char* className, HINSTANCE instance) {
     if (className == nullptr)

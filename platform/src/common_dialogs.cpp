@@ -4,9 +4,13 @@
 #include "file_names.h"
 #include "platform/message_box.h"
 #include "responders.h"
+#include "window_frame.h"
 #include "window_object.h"
 
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -27,17 +31,39 @@ std::vector<std::pair<std::string, std::string>> parseFilters(const char* filter
     return pairs;
 }
 
-// "*.SCD" becomes "*.[sS][cC][dD]", so that a pattern matches names in any case.
-QString anyCase(const std::string& patterns) {
-    QString result;
-    for (char c : patterns) {
-        QChar letter = QChar::fromLatin1(c);
-        if (letter.isLetter())
-            result += QStringLiteral("[%1%2]").arg(letter.toLower()).arg(letter.toUpper());
-        else
-            result += c == ';' ? QChar(' ') : letter;
+// "Patches" and "*.SCD;*.SYX" make "Patches (*.scd *.syx)"; a description that shows its
+// patterns already stays as it is.
+QString filterLabel(const std::string& description, const std::string& patterns) {
+    QString label = QString::fromLocal8Bit(description.c_str());
+    if (label.endsWith(QLatin1Char(')')))
+        return label;
+    QString shown = QString::fromLocal8Bit(patterns.c_str()).toLower();
+    shown.replace(QLatin1Char(';'), QLatin1Char(' '));
+    return QStringLiteral("%1 (%2)").arg(label, shown);
+}
+
+// Over the middle of the owner's whole window, frames included, and on the screen.
+void centreOnOwner(QDialog& dialog, QWidget* owner) {
+    dialog.adjustSize();
+    const QMargins frame = frameMarginsOf(&dialog);
+    const QSize outer = dialog.size().grownBy(frame);
+    QRect area = QGuiApplication::primaryScreen() != nullptr
+                     ? QGuiApplication::primaryScreen()->availableGeometry()
+                     : QRect();
+    QRect around = area;
+    if (owner != nullptr && owner->isVisible()) {
+        QWidget* window = owner->window();
+        around = QRect(frameTopLeftOf(window), window->size().grownBy(frameMarginsOf(window)));
     }
-    return result;
+    QPoint place = around.topLeft() + QPoint((around.width() - outer.width()) / 2,
+                                             (around.height() - outer.height()) / 2);
+    if (!area.isEmpty()) {
+        place.setX(std::clamp(place.x(), area.left(),
+                              std::max(area.left(), area.right() + 1 - outer.width())));
+        place.setY(std::clamp(place.y(), area.top(),
+                              std::max(area.top(), area.bottom() + 1 - outer.height())));
+    }
+    moveTopLevel(&dialog, place);
 }
 
 std::optional<std::string> askPerson(const FileDialogRecord& record, DWORD filterIndex) {
@@ -54,14 +80,16 @@ std::optional<std::string> askPerson(const FileDialogRecord& record, DWORD filte
                            : QFileDialog::AnyFile);
     QStringList filters;
     for (const auto& [description, pattern] : record.filters)
-        filters << QStringLiteral("%1 (%2)").arg(QString::fromLocal8Bit(description.c_str()),
-                                                 anyCase(pattern));
+        filters << filterLabel(description, pattern);
     dialog.setNameFilters(filters);
+    // Names match the patterns in any case, as on the original platform.
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
     if (filterIndex >= 1 && filterIndex <= static_cast<DWORD>(filters.size()))
         dialog.selectNameFilter(filters[static_cast<int>(filterIndex) - 1]);
     if (!record.offeredFile.empty())
         dialog.selectFile(QString::fromLocal8Bit(record.offeredFile.c_str()));
     dialog.setWindowModality(Qt::ApplicationModal);
+    centreOnOwner(dialog, owner != nullptr ? owner->widget.data() : nullptr);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().front().toLocal8Bit().toStdString();

@@ -1,5 +1,8 @@
 #include "dispatch_depth.h"
 
+#include "controls/control_classes.h"
+#include "platform/window.h"
+
 namespace platform {
 namespace {
 
@@ -24,7 +27,10 @@ int procedureDepth() {
     return depth;
 }
 
+// A modal loop takes the mouse: what held it lets go first.
 ModalScope::ModalScope() {
+    endScrollBarTracking();
+    ReleaseCapture();
     ++modals;
 }
 ModalScope::~ModalScope() {

@@ -1,18 +1,39 @@
 #include "key_capture.h"
 
+#include "dialogs/dialog_state.h"
 #include "message_queue.h"
+#include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/messages.h"
 #include "window_object.h"
 
 #include <QApplication>
 #include <QObject>
+#include <QPointer>
+#include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 
 namespace platform {
 namespace {
 
 bool delivering = false;
+
+struct PendingKey {
+    QPointer<QWidget> receiver;
+    std::unique_ptr<QKeyEvent> event;
+};
+
+// The key events kept until their messages are dispatched.
+std::map<std::uint64_t, PendingKey> pendingKeys;
+std::uint64_t nextKeySerial = 1;
+constexpr std::size_t keptKeyEvents = 256;
+
+bool isNavigationKey(int key) {
+    return key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Escape ||
+           key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 // The modifier keys as of the last key taken; unset until the first.
 std::optional<Qt::KeyboardModifiers> keyState;
 
@@ -97,6 +118,41 @@ int virtualKeyOf(const QKeyEvent& event) {
             return row.virtualKey;
     }
     return key & 0xFF;
+}
+
+void queueKeyMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, QWidget* receiver,
+                     const QKeyEvent& event) {
+    std::uint64_t serial = nextKeySerial++;
+    pendingKeys.emplace(serial, PendingKey{receiver, std::unique_ptr<QKeyEvent>(event.clone())});
+    while (pendingKeys.size() > keptKeyEvents)
+        pendingKeys.erase(pendingKeys.begin());
+    postInputMessage(MSG{window, message, wParam, lParam, GetTickCount(), {0, 0}, serial});
+}
+
+bool deliverQueuedKey(const MSG& message, bool dialogNavigation) {
+    auto found = pendingKeys.find(message.inputSerial);
+    if (found == pendingKeys.end())
+        return false;
+    PendingKey key = std::move(found->second);
+    pendingKeys.erase(found);
+    if (key.receiver.isNull())
+        return false;
+    if (!dialogNavigation && isNavigationKey(key.event->key()) &&
+        isDialogWidget(key.receiver->window()))
+        return false;
+    deliverKeyToWidget(key.receiver, *key.event);
+    return true;
+}
+
+const QKeyEvent* queuedKeyEvent(const MSG& message) {
+    auto found = pendingKeys.find(message.inputSerial);
+    return message.inputSerial == 0 || found == pendingKeys.end() ? nullptr
+                                                                  : found->second.event.get();
+}
+
+void noteKeyFetched(const MSG& message) {
+    if (const QKeyEvent* key = queuedKeyEvent(message))
+        noteKeyTaken(*key);
 }
 
 void noteKeyTaken(const QKeyEvent& event) {

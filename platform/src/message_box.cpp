@@ -95,7 +95,3 @@ int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
     }
     return set.count == 1 ? set.rows[0].id : IDCANCEL;
 }
-
-void MessageBeep(UINT) {
-    QApplication::beep();
-}

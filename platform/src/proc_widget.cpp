@@ -112,3 +112,11 @@ QWidget* makeProcWidget(HWND window, const CREATESTRUCT&, QWidget* parentWidget)
 }
 
 } // namespace platform
+
+// A program's or library's own class: its windows get a procedure widget.
+ATOM RegisterClass(const WNDCLASS* windowClass) {
+    if (windowClass == nullptr)
+        return 0;
+    platform::registerSystemClasses();
+    return platform::registerWindowClass(*windowClass, platform::makeProcWidget);
+}

@@ -2,7 +2,7 @@
 #include "class_registry.h"
 #include "dispatch_depth.h"
 #include "fonts.h"
-#include "message_queue.h"
+#include "message_loop.h"
 #include "platform/messages.h"
 #include "proc_widget.h"
 #include "widget_text.h"
@@ -154,12 +154,6 @@ LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (record == nullptr || record->procedure == nullptr)
         return 0;
     return platform::callProcedure(record->procedure, window, message, wParam, lParam);
-}
-
-LRESULT CallWindowProc(WNDPROC procedure, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (procedure == nullptr)
-        return 0;
-    return platform::callProcedure(procedure, window, message, wParam, lParam);
 }
 
 LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -2,6 +2,7 @@
 #include "platform/messages.h"
 #include "text_compare.h"
 #include "widget_text.h"
+#include "window_frame.h"
 #include "window_object.h"
 
 #include <QApplication>
@@ -66,22 +67,11 @@ WORD GetWindowWord(HWND window, int offset) {
 WORD SetWindowWord(HWND window, int offset, WORD value) {
     return platform::writeExtra(window, offset, value);
 }
-LONG GetWindowLong(HWND window, int offset) {
-    return platform::readExtra<LONG>(window, offset);
-}
-LONG SetWindowLong(HWND window, int offset, LONG value) {
-    return platform::writeExtra(window, offset, value);
-}
 std::intptr_t GetWindowLongPtr(HWND window, int offset) {
     return platform::readExtra<std::intptr_t>(window, offset);
 }
 std::intptr_t SetWindowLongPtr(HWND window, int offset, std::intptr_t value) {
     return platform::writeExtra(window, offset, value);
-}
-
-HINSTANCE GetWindowInstance(HWND window) {
-    WindowObject* record = platform::windowRecord(window);
-    return record == nullptr ? nullptr : record->instance;
 }
 
 BOOL SetWindowText(HWND window, const char* text) {
@@ -143,20 +133,20 @@ BOOL IsWindowVisible(HWND window) {
     return widget != nullptr && widget->isVisible() ? TRUE : FALSE;
 }
 
-BOOL IsIconic(HWND window) {
-    QWidget* widget = platform::widgetOf(window);
-    return widget != nullptr && widget->isMinimized() ? TRUE : FALSE;
-}
-
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) {
     QWidget* widget = platform::widgetOf(window);
     if (widget == nullptr)
         return FALSE;
     if (widget->isWindow()) {
-        // A top-level window's size includes its frame, as GetWindowRect reports it.
-        QSize frame = widget->frameGeometry().size() - widget->geometry().size();
-        widget->move(x, y);
-        widget->resize(std::max(0, width - frame.width()), std::max(0, height - frame.height()));
+        // A top-level window's place and size include the frame the window manager draws.
+        QMargins frame = platform::frameMarginsOf(widget);
+        QSize client(std::max(0, width - frame.left() - frame.right()),
+                     std::max(0, height - frame.top() - frame.bottom()));
+        if (widget->minimumSize() == widget->maximumSize())
+            widget->setFixedSize(client);
+        else
+            widget->resize(client);
+        platform::moveTopLevel(widget, QPoint(x, y));
     } else {
         widget->setGeometry(x, y, std::max(0, width), std::max(0, height));
     }
@@ -169,9 +159,17 @@ BOOL GetWindowRect(HWND window, RECT* rect) {
     QWidget* widget = platform::widgetOf(window);
     if (widget == nullptr || rect == nullptr)
         return FALSE;
-    QPoint topLeft = widget->isWindow() ? widget->pos() : widget->mapToGlobal(QPoint(0, 0));
-    QSize size = widget->isWindow() ? widget->frameGeometry().size() : widget->size();
-    *rect = RECT{topLeft.x(), topLeft.y(), topLeft.x() + size.width(), topLeft.y() + size.height()};
+    if (!widget->isWindow()) {
+        QPoint topLeft = widget->mapToGlobal(QPoint(0, 0));
+        *rect = RECT{topLeft.x(), topLeft.y(), topLeft.x() + widget->width(),
+                     topLeft.y() + widget->height()};
+        return TRUE;
+    }
+    QMargins frame = platform::frameMarginsOf(widget);
+    QPoint topLeft = platform::frameTopLeftOf(widget);
+    *rect =
+        RECT{topLeft.x(), topLeft.y(), topLeft.x() + frame.left() + widget->width() + frame.right(),
+             topLeft.y() + frame.top() + widget->height() + frame.bottom()};
     return TRUE;
 }
 
@@ -235,14 +233,6 @@ HWND SetActiveWindow(HWND window) {
 
 HWND GetActiveWindow() {
     return platform::windowOfWidget(QApplication::activeWindow());
-}
-
-BOOL BringWindowToTop(HWND window) {
-    QWidget* widget = platform::widgetOf(window);
-    if (widget == nullptr)
-        return FALSE;
-    widget->raise();
-    return TRUE;
 }
 
 BOOL InvalidateRect(HWND window, const RECT* rect, BOOL) {

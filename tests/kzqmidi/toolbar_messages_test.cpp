@@ -57,6 +57,23 @@ TEST_F(ToolBarTest, HidingMovesTheButtonsToItsRightBy23AndShowingMovesThemBack) 
     EXPECT_EQ(lefts(state), before);
 }
 
+// The last button's rectangle is what its users size their windows by; a hidden button and
+// an index past the end have none.
+TEST_F(ToolBarTest, ButtonRectsFollowTheGeometryAndSkipHiddenButtons) {
+    addButtons(editorButtons());
+    RECT rect{};
+    ASSERT_EQ(send(TOOLBAR_GETBUTTONRECT, 11, reinterpret_cast<LPARAM>(&rect)), 1);
+    EXPECT_EQ(rect.left, 417);
+    EXPECT_EQ(rect.right, 441);
+    EXPECT_EQ(rect.top, 2);
+    EXPECT_EQ(rect.bottom, 24);
+    send(TOOLBAR_HIDEBUTTON, 1226, 1);
+    EXPECT_EQ(send(TOOLBAR_GETBUTTONRECT, 1, reinterpret_cast<LPARAM>(&rect)), 0);
+    ASSERT_EQ(send(TOOLBAR_GETBUTTONRECT, 11, reinterpret_cast<LPARAM>(&rect)), 1);
+    EXPECT_EQ(rect.left, 417 - 23);
+    EXPECT_EQ(send(TOOLBAR_GETBUTTONRECT, 12, reinterpret_cast<LPARAM>(&rect)), 0);
+}
+
 TEST_F(ToolBarTest, StateMessagesRedrawOnlyTheChangedButton) {
     addButtons(editorButtons());
     window.clear();

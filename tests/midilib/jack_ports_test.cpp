@@ -101,22 +101,39 @@ TEST(JackPorts, ThruPassesANoteAndASysExAndStaysOnWhenThePortsClose) {
     EXPECT_EQ(module.received().size(), 3u);
 }
 
-TEST(JackPorts, AFailedOpenLeavesTheReasonAndSendsNothing) {
-    JackPeer kept(uniqueName("kept"));
-    auto gone = std::make_unique<JackPeer>(uniqueName("gone"));
-    const std::string goneName = gone->inputName();
-    JackRig rig;
-    rig.choose({kept.inputName(), goneName});
-    gone.reset();
-    EXPECT_FALSE(rig.open());
-    const PendingError error = rig.engine.errors().take();
-    EXPECT_EQ(error.code, ErrorCode::PortOpenFailed);
-    EXPECT_NE(error.text.find("\"" + goneName + "\""), std::string::npos) << error.text;
-    EXPECT_EQ(rig.engine.errors().peek().code, ErrorCode::None) << "the text is given once";
-    EXPECT_FALSE(rig.engine.sendShort(0x90, 60, 100));
-    EXPECT_FALSE(rig.engine.sendSysEx(kSingleEdit));
-    std::this_thread::sleep_for(100ms);
-    EXPECT_TRUE(kept.received().empty());
+// One output that cannot open keeps nothing from the others: it is told once a run, as a
+// notice that makes no call fail, and what is routed to it goes nowhere.
+TEST(JackPorts, AnOutputThatCannotOpenIsToldOnceAndTheOthersStillGetTheirMessages) {
+    for (const bool goneFirst : {false, true}) {
+        JackPeer kept(uniqueName("kept"));
+        auto gone = std::make_unique<JackPeer>(uniqueName("gone"));
+        const std::string goneName = gone->inputName();
+        const int keptPort = goneFirst ? 1 : 0;
+        JackRig rig;
+        rig.choose(goneFirst ? std::vector<std::string>{goneName, kept.inputName()}
+                             : std::vector<std::string>{kept.inputName(), goneName});
+        gone.reset();
+        ASSERT_TRUE(rig.open()) << goneFirst;
+        EXPECT_EQ(rig.engine.errors().peek().code, ErrorCode::None) << "the open succeeded";
+        const PendingError notice = rig.engine.errors().takeErrorOrNotice();
+        EXPECT_EQ(notice.code, ErrorCode::PortOpenFailed);
+        EXPECT_NE(notice.text.find("\"" + goneName + "\""), std::string::npos) << notice.text;
+        EXPECT_EQ(rig.engine.errors().takeErrorOrNotice().code, ErrorCode::None)
+            << "the text is given once";
+
+        ASSERT_TRUE(rig.engine.routeShortMessages(keptPort));
+        ASSERT_TRUE(rig.engine.routeSysEx(1 - keptPort));
+        EXPECT_TRUE(rig.engine.sendShort(0x90, 60, 100));
+        EXPECT_TRUE(rig.engine.sendSysEx(kSingleEdit)) << "to the output that did not open";
+        ASSERT_TRUE(kept.waitFor(1, 2s));
+        EXPECT_EQ(kept.received()[0].bytes, (Block{0x90, 60, 100}));
+
+        ASSERT_TRUE(rig.engine.close());
+        ASSERT_TRUE(rig.open());
+        EXPECT_EQ(rig.engine.errors().takeErrorOrNotice().code, ErrorCode::None)
+            << "told once a run";
+        ASSERT_TRUE(rig.engine.close());
+    }
 }
 
 TEST(JackPorts, APortThatWentAwayAfterAnEarlierOpenFailsTheNextOpen) {

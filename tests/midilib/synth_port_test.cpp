@@ -21,7 +21,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
-constexpr double kSounding = 0.01;
+// At the level of the fluidsynth command line, one note of a piano or an organ.
+constexpr double kSounding = 0.003;
 constexpr double kSilent = 1e-4;
 
 std::filesystem::path temporary(const std::string& stem) {

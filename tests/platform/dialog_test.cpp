@@ -6,10 +6,11 @@
 #include "window_access.h"
 
 #include <QFontInfo>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QTest>
 #include <QWidget>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -46,9 +47,17 @@ TEST(DialogTest, TemplateGeometryComesOutInThePixelsOfTheFontsBaseUnits) {
     QFont font = widget->font();
     EXPECT_EQ(font.pixelSize(), 13) << "10 points at 96 dots per inch";
     EXPECT_NE(QFontInfo(font).family(), QString("MS Sans Serif"));
-    QFontMetrics metrics(font);
-    int baseX = metrics.averageCharWidth();
-    int baseY = metrics.height();
+    // As the original platform measured its fonts: the mean width of the 52 letters, halved
+    // and rounded, and the whole pixels of a line.
+    QFontMetricsF metrics(font, widget);
+    int letters = static_cast<int>(std::lround(
+        metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")));
+    int baseX = (letters / 26 + 1) / 2;
+    int baseY = static_cast<int>(std::ceil(metrics.lineSpacing()));
+    if (QFontInfo(font).family() == QString("DejaVu Sans")) {
+        EXPECT_EQ(baseX, 8);
+        EXPECT_EQ(baseY, 16);
+    }
 
     RECT client;
     GetClientRect(dialog, &client);

@@ -1,8 +1,10 @@
-// The numbered message texts as KZQMIDI.DLL holds them, for tests that expect them in boxes.
+// The numbered message texts where the program finds them, KZQMIDI.DLL's string table first,
+// then the program's own, for tests that expect them in boxes.
 #pragma once
 
 #include "platform/resources.h"
 
+#include <gtest/gtest.h>
 #include <string>
 
 namespace test_support {
@@ -13,6 +15,10 @@ inline std::string messageText(unsigned number) {
         LoadString(library, number, text, sizeof text);
         FreeLibrary(library);
     }
+    if (text[0] == '\0') {
+        LoadString(GetModuleHandle(nullptr), number, text, sizeof text);
+    }
+    EXPECT_NE(text[0], '\0') << "no message " << number;
     return text;
 }
 

@@ -29,6 +29,9 @@ constexpr UINT TOOLBAR_DELETEBUTTON = WM_USER + 22;
 constexpr UINT TOOLBAR_GETBUTTON = WM_USER + 23;
 constexpr UINT TOOLBAR_BUTTONCOUNT = WM_USER + 24;
 constexpr UINT TOOLBAR_COMMANDTOINDEX = WM_USER + 25;
+// wParam a button's index, lParam a RECT* for where it is in the toolbar's client area;
+// 0 for a hidden button or an index out of range. Its users size their windows by it.
+constexpr UINT TOOLBAR_GETBUTTONRECT = WM_USER + 30;
 
 // High word of the notifications sent with the toolbar's control id.
 constexpr WORD TOOLBAR_NOTIFY_DOWN = 0x0201;

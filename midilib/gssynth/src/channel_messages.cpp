@@ -95,6 +95,7 @@ void noteOn(SynthState& state, int block, int key, int velocity) {
         noteOff(state, block, key);
     }
     fluid_synth_noteon(state.synth, channelOf(block), played, sensed);
+    placeNote(state, block, played);
     state.play[block].playedKey[key] = played;
 }
 

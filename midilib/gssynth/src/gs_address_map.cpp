@@ -198,6 +198,7 @@ void writeMatrixByte(SynthState& state, int block, MatrixSource source,
 void resetModule(SynthState& state) {
     loadDefaults(state.memory);
     state.play = {};
+    state.generatorsSet = SynthState::unsetGenerators();
     fluid_synth_system_reset(state.synth);
     for (const AddressRow& row : kAddressMap) {
         if (row.apply == nullptr || row.apply == applyReset) {

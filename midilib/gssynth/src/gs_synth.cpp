@@ -1,11 +1,12 @@
 #include "gssynth/gs_synth.h"
 
 #include "audio_output.h"
-#include "channel_messages.h"
+#include "block_renderer.h"
+#include "fluid_log.h"
 #include "gs_address_map.h"
+#include "inbox.h"
 #include "sound_font_path.h"
 #include "synth_state.h"
-#include "system_exclusive.h"
 
 #include <algorithm>
 
@@ -29,15 +30,6 @@ void leaveVibratoToTheMatrix(fluid_synth_t* synth) {
     delete_fluid_mod(mod);
 }
 
-// Bytes of a channel message with this status, or 0 for anything else.
-std::size_t channelMessageSize(std::uint8_t status) {
-    if (status < 0x80 || status >= 0xF0) {
-        return 0;
-    }
-    const std::uint8_t kind = status & 0xF0;
-    return kind == 0xC0 || kind == 0xD0 ? 2 : 3;
-}
-
 } // namespace
 
 void GsSynth::FluidDeleter::operator()(fluid_settings_t* settings) const {
@@ -46,22 +38,22 @@ void GsSynth::FluidDeleter::operator()(fluid_settings_t* settings) const {
 void GsSynth::FluidDeleter::operator()(fluid_synth_t* synth) const {
     delete_fluid_synth(synth);
 }
-void GsSynth::FluidDeleter::operator()(fluid_audio_driver_t* driver) const {
-    delete_fluid_audio_driver(driver);
-}
 
 GsSynth::GsSynth(const GsSynthConfig& config) : sampleRate_(config.sampleRate) {
+    watchFluidLog();
     settings_.reset(new_fluid_settings());
     if (!settings_) {
         throw GsSynthError("The synthesizer could not be set up.");
     }
+    const int queueVoices = std::max(kEventQueueVoices, config.polyphony);
     fluid_settings_setnum(settings_.get(), "synth.sample-rate", config.sampleRate);
     fluid_settings_setint(settings_.get(), "synth.midi-channels", kBlockCount);
-    fluid_settings_setint(settings_.get(), "synth.polyphony", config.polyphony);
+    fluid_settings_setint(settings_.get(), "synth.polyphony", queueVoices);
     synth_.reset(new_fluid_synth(settings_.get()));
     if (!synth_) {
         throw GsSynthError("The synthesizer could not be set up.");
     }
+    fluid_synth_set_polyphony(synth_.get(), config.polyphony);
     leaveVibratoToTheMatrix(synth_.get());
 
     soundFontPath_ = chooseSoundFont(config.soundFont);
@@ -80,42 +72,47 @@ GsSynth::GsSynth(const GsSynthConfig& config) : sampleRate_(config.sampleRate) {
     state_->deviceId = config.deviceId;
     resetModule(*state_);
 
+    inbox_ = std::make_unique<Inbox>();
+    renderer_ = std::make_unique<BlockRenderer>(*state_, *inbox_, config.sampleRate,
+                                                queueVoices * kEventsPerQueueVoice);
     const AudioOutputChoice choice = chooseAudioOutput(config.audioOutput, config.wavFile);
-    driver_.reset(startAudioOutput(choice, settings_.get(), synth_.get(), audioOutput_));
-    if (choice.output != "none" && !driver_) {
-        throw GsSynthError("The audio output \"" + choice.output + "\" could not be started.");
-    }
-    fluid_settings_getnum(settings_.get(), "synth.sample-rate", &sampleRate_);
+    offline_ = choice.output == "none";
+    StartedOutput started = startAudioOutput(
+        choice, settings_.get(),
+        [this](float* left, float* right, int frames) { renderLocked(left, right, frames); },
+        config.sampleRate);
+    output_ = std::move(started.output);
+    audioOutput_ = started.name;
+    audioProblem_ = started.problem;
 }
 
-GsSynth::~GsSynth() = default;
+GsSynth::~GsSynth() {
+    output_.reset();
+}
 
 void GsSynth::send(std::span<const std::uint8_t> message) {
     if (message.empty()) {
         return;
     }
-    std::lock_guard lock(mutex_);
-    if (message.front() == 0xF0) {
-        playSystemExclusive(*state_, message);
-        return;
-    }
-    const std::size_t size = channelMessageSize(message.front());
-    if (size == 0 || message.size() < size ||
-        std::any_of(message.begin() + 1, message.begin() + size,
-                    [](std::uint8_t byte) { return byte > 0x7F; })) {
-        return;
-    }
-    const int channel = message.front() & 0x0F;
-    const std::uint8_t data2 = size == 3 ? message[2] : 0;
-    for (int block = 0; block < kBlockCount; ++block) {
-        if (state_->part(block, part_at::kReceiveChannel) == channel) {
-            playChannelMessage(*state_, block, message.front(), message[1], data2);
-        }
+    inbox_->push(message);
+    if (offline_) {
+        std::lock_guard lock(mutex_);
+        renderer_->applyWaiting();
     }
 }
 
 void GsSynth::render(float* left, float* right, int frames) {
-    fluid_synth_write_float(synth_.get(), frames, left, 0, 1, right, 0, 1);
+    renderLocked(left, right, frames);
+}
+
+void GsSynth::renderLocked(float* left, float* right, int frames) {
+    std::lock_guard lock(mutex_);
+    renderer_->render(left, right, frames);
+}
+
+SynthCounters GsSynth::counters() const {
+    const RenderCounters rendered = renderer_->counters();
+    return {queueOverflows(), rendered.peakVoices, rendered.renderedFrames, rendered.idleFrames};
 }
 
 int GsSynth::fluidChannelOfBlock(int block) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <random>
+#include <vector>
 
 namespace gssynth {
 namespace {
@@ -23,7 +25,12 @@ constexpr double kLfoFilterCentsAtFull = 2400.0;
 constexpr double kLfoAmplitudeCentibelsAtFull = 240.0;
 // LFO rates are offsets in Hz on the module; FluidSynth's are ratios, taken about this rate.
 constexpr double kTypicalLfoHz = 5.0;
-constexpr double kFineTuneReferenceHz = 440.0;
+constexpr double kA4Hz = 440.0;
+constexpr double kA4Cents = 6900.0;
+constexpr double kLowestHz = 1.0; // a low key detuned below 0 Hz
+// GEN_PAN's range, -500 (left) to 500 (right).
+constexpr int kPanExtreme = 500;
+constexpr std::uint8_t kRandomPan = 0;
 
 float offsetOf(std::uint8_t byte) {
     return static_cast<float>(static_cast<int>(byte) - 64);
@@ -132,8 +139,10 @@ void applyPartType(SynthState& state, int block) {
     applyTone(state, block);
 }
 
-// Master tune (0.1 cent steps), the Part's fine tune (0.1 Hz steps, taken at A4), the fine
-// and coarse tuning RPNs and the scale tuning of each note of the octave.
+// Master tune (0.1 cent steps), the fine and coarse tuning RPNs and the scale tuning of
+// each note of the octave move the pitch in cents; the Part's fine tune (0.1 Hz steps)
+// then adds Hz, so that two Parts detuned against each other beat at the same rate on
+// every key.
 void applyTuning(SynthState& state, int block) {
     const auto& system = state.memory.system;
     const int masterTune = std::clamp(
@@ -142,16 +151,17 @@ void applyTuning(SynthState& state, int block) {
                          (state.part(block, part_at::kFineTune + 1) & 0x0F);
     const double fineHz = (fineTune - 128) / 10.0;
     const PartPlay& play = state.play[block];
-    const double common =
-        (masterTune - 1024) / 10.0 +
-        1200.0 * std::log2((kFineTuneReferenceHz + fineHz) / kFineTuneReferenceHz) +
-        (play.rpnFineTune - 8192) * 100.0 / 8192.0 + (play.rpnCoarseTune - 64) * 100.0;
-    std::array<double, 12> cents{};
-    for (int note = 0; note < 12; ++note) {
-        cents[note] = common + offsetOf(state.part(block, part_at::kScaleTuning + note));
+    const double common = (masterTune - 1024) / 10.0 + (play.rpnFineTune - 8192) * 100.0 / 8192.0 +
+                          (play.rpnCoarseTune - 64) * 100.0;
+    std::array<double, 128> pitch{};
+    for (int key = 0; key < 128; ++key) {
+        const double cents =
+            100.0 * key + common + offsetOf(state.part(block, part_at::kScaleTuning + key % 12));
+        const double hz = kA4Hz * std::exp2((cents - kA4Cents) / 1200.0) + fineHz;
+        pitch[key] = kA4Cents + 1200.0 * std::log2(std::max(hz, kLowestHz) / kA4Hz);
     }
     constexpr int kTuningBank = 0;
-    fluid_synth_activate_octave_tuning(state.synth, kTuningBank, block, "GS Part", cents.data(), 1);
+    fluid_synth_activate_key_tuning(state.synth, kTuningBank, block, "GS Part", pitch.data(), 1);
     fluid_synth_activate_tuning(state.synth, fluidChannel(block), kTuningBank, block, 1);
 }
 
@@ -159,8 +169,49 @@ void applyLevel(SynthState& state, int block) {
     fluid_synth_cc(state.synth, fluidChannel(block), 7, state.part(block, part_at::kLevel));
 }
 
+// Pan 0 is random: the channel stays centred and each note gets a place of its own.
 void applyPan(SynthState& state, int block) {
-    fluid_synth_cc(state.synth, fluidChannel(block), 10, state.part(block, part_at::kPan));
+    const std::uint8_t pan = state.part(block, part_at::kPan);
+    fluid_synth_cc(state.synth, fluidChannel(block), 10, pan == kRandomPan ? 64 : pan);
+}
+
+void placeNote(SynthState& state, int block, int playedKey) {
+    if (state.part(block, part_at::kPan) != kRandomPan) {
+        return;
+    }
+    // No more voices play than the polyphony; the list ends with a null.
+    std::vector<fluid_voice_t*> voices(
+        static_cast<std::size_t>(fluid_synth_get_polyphony(state.synth)) + 1, nullptr);
+    fluid_synth_get_voicelist(state.synth, voices.data(), static_cast<int>(voices.size()), -1);
+    // The voices of this note are the newest ones on its channel and key.
+    const int channel = fluidChannel(block);
+    std::vector<fluid_voice_t*> note;
+    unsigned int newest = 0;
+    for (fluid_voice_t* voice : voices) {
+        if (voice == nullptr) {
+            break;
+        }
+        if (fluid_voice_get_channel(voice) != channel || fluid_voice_get_key(voice) != playedKey ||
+            !fluid_voice_is_on(voice)) {
+            continue;
+        }
+        const unsigned int id = fluid_voice_get_id(voice);
+        if (note.empty() || id > newest) {
+            note.clear();
+            newest = id;
+        }
+        if (id == newest) {
+            note.push_back(voice);
+        }
+    }
+    std::uniform_int_distribution<int> place(-kPanExtreme, kPanExtreme);
+    const auto offset = static_cast<float>(place(state.randomPan));
+    for (fluid_voice_t* voice : note) {
+        fluid_voice_gen_incr(voice, GEN_PAN, offset);
+        fluid_voice_update_param(voice, GEN_PAN);
+    }
+    // The updates wait in FluidSynth's queue until a call through its interface hands them on.
+    fluid_synth_get_active_voice_count(state.synth);
 }
 
 void applyChorusSend(SynthState& state, int block) {
@@ -175,7 +226,11 @@ void applyGenerators(SynthState& state, int block) {
     using D = MatrixDestination;
     auto part = [&](int at) { return offsetOf(state.part(block, at)); };
     auto set = [&](int generator, double value) {
-        fluid_synth_set_gen(state.synth, fluidChannel(block), generator, static_cast<float>(value));
+        float& given = state.generatorsSet[block][generator];
+        if (given != static_cast<float>(value)) {
+            given = static_cast<float>(value);
+            fluid_synth_set_gen(state.synth, fluidChannel(block), generator, given);
+        }
     };
     set(GEN_FINETUNE, matrixSum(state, block, D::Pitch, true) * kPitchCentsPerStep);
     set(GEN_FILTERFC, part(part_at::kCutoff) * kCutoffCentsPerStep +
@@ -204,8 +259,8 @@ void applyGenerators(SynthState& state, int block) {
     set(GEN_VOLENVATTACK, part(part_at::kAttack) * kEnvelopeTimecentsPerStep);
     set(GEN_VOLENVDECAY, part(part_at::kDecay) * kEnvelopeTimecentsPerStep);
     set(GEN_VOLENVRELEASE, part(part_at::kRelease) * kEnvelopeTimecentsPerStep);
-    // Master pan moves every Part; GEN_PAN runs from -500 (left) to 500 (right).
-    set(GEN_PAN, offsetOf(state.memory.system[0x06]) * 500.0 / 64.0);
+    // Master pan moves every Part.
+    set(GEN_PAN, offsetOf(state.memory.system[0x06]) * kPanExtreme / 64.0);
 }
 
 void applyControllerMatrix(SynthState& state, int block) {

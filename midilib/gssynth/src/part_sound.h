@@ -23,6 +23,8 @@ void applyReverbSend(SynthState& state, int block);
 void applyGenerators(SynthState& state, int block);
 void applyControllerMatrix(SynthState& state, int block);
 
+// Gives a note that has just started its place when the Part's pan is random.
+void placeNote(SynthState& state, int block, int playedKey);
 // Ends every note the Part plays.
 void releaseNotes(SynthState& state, int block);
 // The bender value to give FluidSynth: a negative bend depth turns the bender around.

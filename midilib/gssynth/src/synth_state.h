@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <fluidsynth.h>
+#include <limits>
+#include <random>
 
 namespace gssynth {
 
@@ -109,13 +111,27 @@ struct PartPlay {
     PartPlay() { playedKey.fill(kNoKey); }
 };
 
+// The generator offsets last given to each Part's channel: FluidSynth queues an event for
+// every sounding voice at each one, changed or not.
+using GeneratorOffsets = std::array<std::array<float, GEN_LAST>, kBlockCount>;
+
 struct SynthState {
     fluid_synth_t* synth = nullptr;
     int soundFontId = -1;
-    float gain = 0.5f;
+    float gain = 0.2f;
     std::uint8_t deviceId = 0x10;
     GsMemory memory;
     std::array<PartPlay, kBlockCount> play;
+    GeneratorOffsets generatorsSet = unsetGenerators();
+    std::minstd_rand randomPan{0x5EED};
+
+    static GeneratorOffsets unsetGenerators() {
+        GeneratorOffsets offsets;
+        for (auto& block : offsets) {
+            block.fill(std::numeric_limits<float>::quiet_NaN());
+        }
+        return offsets;
+    }
 
     std::uint8_t part(int block, int at) const { return memory.part[block][at]; }
     std::uint8_t matrix(int block, MatrixSource source, MatrixDestination destination) const {

@@ -54,6 +54,9 @@ MIDILIB_EXPORT BOOL MidiLib_Ordinal10(void);
 
 // The pending error number, 0 for none. With a buffer, copies the text (cut to size - 1
 // characters) and the error is no longer pending. Ordinal 40 clears any pending error.
+// With a buffer and no error pending, gives the waiting notices under number 1: ordinal 40
+// opens every output it can and leaves one, once a run, for each output that could not
+// open or cannot play (the built-in synthesizer without sound).
 // Numbers: 1 a port cannot be opened, 2 a bad argument, 3 a song is playing, 4 ports not
 // open, 5 a damaged track ended the song, 6 no such port, 7 an unreadable configuration,
 // 8 a send failed.

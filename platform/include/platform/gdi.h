@@ -133,11 +133,8 @@ HBRUSH CreateSolidBrush(COLORREF colour);
 // the target's text (black bits) and background (white bits) colours.
 HBRUSH CreatePatternBrush(HBITMAP bitmap);
 
-constexpr int TRANSPARENT = 1;
-constexpr int OPAQUE = 2;
 COLORREF SetTextColor(HDC dc, COLORREF colour);
 COLORREF SetBkColor(HDC dc, COLORREF colour);
-int SetBkMode(HDC dc, int mode);
 // Drawing at logical (x, y) lands on the device at (x - origin x, y - origin y).
 BOOL SetWindowOrgEx(HDC dc, int x, int y, POINT* previous);
 
@@ -162,4 +159,3 @@ BOOL PatBlt(HDC target, int x, int y, int width, int height, DWORD rop);
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush);
 COLORREF GetPixel(HDC dc, int x, int y);
 COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour);
-BOOL TextOut(HDC dc, int x, int y, const char* text, int length);

@@ -45,9 +45,7 @@ BOOL DrawMenuBar(HWND window);
 
 // For MF_POPUP items, item is the popup's HMENU, as reinterpret_cast<std::uintptr_t>(popup).
 BOOL AppendMenu(HMENU menu, UINT flags, std::uintptr_t item, const char* text);
-BOOL InsertMenu(HMENU menu, UINT position, UINT flags, std::uintptr_t item, const char* text);
 BOOL ModifyMenu(HMENU menu, UINT position, UINT flags, std::uintptr_t item, const char* text);
-BOOL DeleteMenu(HMENU menu, UINT position, UINT flags);
 
 // Each returns the item's previous state (MF_ flags), or -1 when there is no such item.
 int EnableMenuItem(HMENU menu, UINT item, UINT flags);

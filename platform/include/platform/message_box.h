@@ -31,4 +31,3 @@ constexpr UINT MB_TASKMODAL = 0x2000;
 // IDRETRY or IDIGNORE. Every box blocks all the program's windows while it is up (a box
 // without owner is task-modal in any case).
 int MessageBox(HWND owner, const char* text, const char* caption, UINT type);
-void MessageBeep(UINT type);

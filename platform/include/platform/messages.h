@@ -100,6 +100,3 @@ LRESULT DispatchMessage(const MSG* message);
 
 // Makes GetMessage return FALSE, with exitCode as the quit message's wParam.
 void PostQuitMessage(int exitCode);
-
-// Passes a message to a window procedure, for procedures that chain to another one.
-LRESULT CallWindowProc(WNDPROC procedure, HWND window, UINT message, WPARAM wParam, LPARAM lParam);

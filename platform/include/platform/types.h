@@ -38,9 +38,6 @@ constexpr WORD HIWORD(LPARAM value) {
 constexpr LPARAM MAKELPARAM(WORD low, WORD high) {
     return static_cast<LPARAM>(static_cast<DWORD>(low) | (static_cast<DWORD>(high) << 16));
 }
-constexpr WPARAM MAKEWPARAM(WORD low, WORD high) {
-    return static_cast<WPARAM>(static_cast<DWORD>(low) | (static_cast<DWORD>(high) << 16));
-}
 constexpr BYTE LOBYTE(WORD value) {
     return static_cast<BYTE>(value & 0xFF);
 }

@@ -94,12 +94,9 @@ int GetDlgCtrlID(HWND window);
 // The window's extra bytes (cbWndExtra of its class), read and written by byte offset.
 WORD GetWindowWord(HWND window, int offset);
 WORD SetWindowWord(HWND window, int offset, WORD value);
-LONG GetWindowLong(HWND window, int offset);
-LONG SetWindowLong(HWND window, int offset, LONG value);
 // Pointer-sized extra values, for handles kept in a window's extra bytes.
 std::intptr_t GetWindowLongPtr(HWND window, int offset);
 std::intptr_t SetWindowLongPtr(HWND window, int offset, std::intptr_t value);
-HINSTANCE GetWindowInstance(HWND window);
 
 BOOL SetWindowText(HWND window, const char* text);
 int GetWindowText(HWND window, char* buffer, int size);
@@ -119,7 +116,6 @@ constexpr int SW_RESTORE = 9;
 
 BOOL ShowWindow(HWND window, int command);
 BOOL IsWindowVisible(HWND window);
-BOOL IsIconic(HWND window);
 
 // Positions are in the parent's client coordinates (the screen for top-level windows);
 // width and height are those of the whole window.
@@ -133,7 +129,6 @@ HWND SetFocus(HWND window);
 HWND GetFocus();
 HWND SetActiveWindow(HWND window);
 HWND GetActiveWindow();
-BOOL BringWindowToTop(HWND window);
 
 BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase);
 BOOL UpdateWindow(HWND window);

@@ -26,6 +26,8 @@ QWidget* makeEdit(HWND window, const CREATESTRUCT& create, QWidget* parent);
 LRESULT editProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 QWidget* makeScrollBar(HWND window, const CREATESTRUCT& create, QWidget* parent);
 LRESULT scrollBarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// Ends what a pressed scroll bar is doing (auto-repeat, dragging), as when it loses the mouse.
+void endScrollBarTracking();
 QWidget* makeComboBox(HWND window, const CREATESTRUCT& create, QWidget* parent);
 LRESULT comboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 QWidget* makeListBox(HWND window, const CREATESTRUCT& create, QWidget* parent);

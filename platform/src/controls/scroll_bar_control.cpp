@@ -6,7 +6,9 @@
 #include "platform/messages.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionFocusRect>
 
 namespace platform {
 namespace {
@@ -78,11 +80,60 @@ public:
         }
     }
 
+    // A pressed bar lets go as if the button came up where it is, so that no step repeats
+    // while the program waits for the person (a message box, say) or the window lost the mouse.
+    void endTracking() {
+        if (!pressed_)
+            return;
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(-1, -1), QPointF(-1, -1),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        mouseReleaseEvent(&release);
+    }
+
 protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        pressed_ = event->button() == Qt::LeftButton || pressed_;
+        QScrollBar::mousePressEvent(event);
+    }
     void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::LeftButton || !pressed_) {
+            QScrollBar::mouseReleaseEvent(event);
+            return;
+        }
+        pressed_ = false;
         QScrollBar::mouseReleaseEvent(event);
         report(window_, SB_ENDSCROLL, 0);
         showProgramPosition();
+    }
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::WindowDeactivate ||
+            (event->type() == QEvent::EnabledChange && !isEnabled()))
+            endTracking();
+        return QScrollBar::event(event);
+    }
+    void hideEvent(QHideEvent* event) override {
+        endTracking();
+        QScrollBar::hideEvent(event);
+    }
+    // The style draws no focus on a scroll bar; the keys move the focused one, so show which.
+    void paintEvent(QPaintEvent* event) override {
+        QScrollBar::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(1, 1, -1, -1);
+        focus.backgroundColor = palette().color(QPalette::Window);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        QScrollBar::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QScrollBar::focusOutEvent(event);
+        update();
     }
     // The keys of a focused scroll bar, as the original platform gave them codes.
     void keyPressEvent(QKeyEvent* event) override {
@@ -116,6 +167,7 @@ private:
         }
     }
     HWND window_;
+    bool pressed_ = false;
 };
 
 ScrollBarWidget* barOf(HWND window) {
@@ -124,6 +176,13 @@ ScrollBarWidget* barOf(HWND window) {
 }
 
 } // namespace
+
+void endScrollBarTracking() {
+    for (HWND window : liveWindows()) {
+        if (ScrollBarWidget* bar = barOf(window))
+            bar->endTracking();
+    }
+}
 
 QWidget* makeScrollBar(HWND window, const CREATESTRUCT& create, QWidget* parent) {
     auto* bar = new ScrollBarWidget(

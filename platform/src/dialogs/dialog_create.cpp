@@ -1,8 +1,9 @@
 // Turning a dialog template into a dialog window with its controls.
 #include "../class_registry.h"
 #include "../icons.h"
-#include "../message_queue.h"
+#include "../message_loop.h"
 #include "../text_compare.h"
+#include "../window_frame.h"
 #include "../window_object.h"
 #include "dialog_state.h"
 #include "dialog_widget.h"
@@ -11,9 +12,10 @@
 #include "platform/resources.h"
 
 #include <QFontDatabase>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QScreen>
+#include <cmath>
 
 namespace platform {
 namespace {
@@ -66,8 +68,9 @@ void registerStandardDialogClass() {
     (void)registered;
 }
 
-void applyWindowStyle(QWidget* dialog, DWORD style) {
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
+// A dialog without an owner is a window of its own, which a task list shows.
+void applyWindowStyle(QWidget* dialog, DWORD style, bool owned) {
+    Qt::WindowFlags flags = (owned ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint;
     if ((style & WS_CAPTION) == WS_CAPTION)
         flags |= Qt::WindowTitleHint;
     if ((style & WS_SYSMENU) != 0)
@@ -80,6 +83,18 @@ void applyWindowStyle(QWidget* dialog, DWORD style) {
         (style & WS_BORDER) == 0)
         flags |= Qt::FramelessWindowHint;
     dialog->setWindowFlags(flags);
+}
+
+// Dialog units from the font the dialog really got, as the original platform measured them: a
+// quarter of the mean width of the 52 letters, rounded, and an eighth of the distance from line
+// to line (so that a text of n lines fits the n * 8 units its template gives it).
+void takeBaseUnits(DialogState& state, const QWidget& dialog) {
+    const QFontMetricsF metrics(dialog.font(), &dialog);
+    const int letters = static_cast<int>(std::lround(metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"))));
+    state.baseUnitX = std::max(1, (letters / 26 + 1) / 2);
+    // A line takes whole pixels: the text draws its glyphs' full height.
+    state.baseUnitY = std::max(1, static_cast<int>(std::ceil(metrics.lineSpacing())));
 }
 
 QRect controlRect(const DialogState& state, const DialogControl& control) {
@@ -164,9 +179,6 @@ HWND createDialog(HINSTANCE module, const DialogTemplate& dialogTemplate, HWND o
     state->procedure = procedure;
     state->modal = modal;
     state->font = dialogFont(dialogTemplate.faceName, dialogTemplate.pointSize);
-    QFontMetrics metrics(state->font);
-    state->baseUnitX = std::max(1, metrics.averageCharWidth());
-    state->baseUnitY = std::max(1, metrics.height());
 
     auto* record = new WindowObject;
     record->className = windowClass.name;
@@ -189,12 +201,14 @@ HWND createDialog(HINSTANCE module, const DialogTemplate& dialogTemplate, HWND o
         forgetDeletedWidget(dialog, gone);
         delete state;
     });
-    applyWindowStyle(widget, dialogTemplate.style);
+    applyWindowStyle(widget, dialogTemplate.style, ownerWidget != nullptr);
     widget->setFont(state->font);
+    takeBaseUnits(*state, *widget);
     if (dialogTemplate.caption != nullptr)
         widget->setWindowTitle(QString::fromLocal8Bit(dialogTemplate.caption));
     if (windowClass.fields.hIcon != nullptr)
         widget->setWindowIcon(iconPixmap(windowClass.fields.hIcon));
+    nameWindowClass(widget, windowClass.name);
 
     if (dialogTemplate.menuName != nullptr) {
         HMENU menu = LoadMenu(module, dialogTemplate.menuName);
@@ -218,7 +232,7 @@ HWND createDialog(HINSTANCE module, const DialogTemplate& dialogTemplate, HWND o
         position = QPoint((screen.width() - widget->width()) / 2,
                           (screen.height() - widget->height()) / 2);
     }
-    widget->move(position);
+    moveTopLevel(widget, position);
     if ((dialogTemplate.style & WS_DISABLED) != 0)
         widget->setEnabled(false);
 

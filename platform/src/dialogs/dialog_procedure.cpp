@@ -1,5 +1,5 @@
 // The default dialog handling and keyboard navigation of modeless dialogs.
-#include "../message_queue.h"
+#include "../key_capture.h"
 #include "../window_object.h"
 #include "dialog_state.h"
 #include "platform/controls.h"

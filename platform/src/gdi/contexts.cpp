@@ -184,34 +184,11 @@ COLORREF SetBkColor(HDC dc, COLORREF colour) {
     return std::exchange(dc->backgroundColour, colour);
 }
 
-int SetBkMode(HDC dc, int mode) {
-    if (dc == nullptr)
-        return 0;
-    return std::exchange(dc->backgroundMode, mode);
-}
-
 BOOL SetWindowOrgEx(HDC dc, int x, int y, POINT* previous) {
     if (dc == nullptr)
         return FALSE;
     if (previous != nullptr)
         *previous = POINT{dc->origin.x(), dc->origin.y()};
     dc->origin = QPoint(x, y);
-    return TRUE;
-}
-
-BOOL TextOut(HDC dc, int x, int y, const char* text, int length) {
-    if (dc == nullptr || text == nullptr)
-        return FALSE;
-    QString shown = QString::fromLocal8Bit(text, length);
-    QPainter painter(dc->target);
-    QFontMetrics metrics(QApplication::font());
-    QPoint at(x - dc->origin.x(), y - dc->origin.y());
-    if (dc->backgroundMode == OPAQUE)
-        painter.fillRect(QRect(at, QSize(metrics.horizontalAdvance(shown), metrics.height())),
-                         platform::toQColor(dc->backgroundColour));
-    painter.setPen(platform::toQColor(dc->textColour));
-    painter.setFont(QApplication::font());
-    painter.drawText(at.x(), at.y() + metrics.ascent(), shown);
-    platform::showDrawing(dc);
     return TRUE;
 }

@@ -19,7 +19,6 @@ struct DeviceContext {
     HBRUSH brush = nullptr;
     COLORREF textColour = RGB(0, 0, 0);
     COLORREF backgroundColour = RGB(255, 255, 255);
-    int backgroundMode = OPAQUE;
     QPoint origin;
 };
 

@@ -1,5 +1,5 @@
 // Accelerator keys: a key message that matches a row becomes the row's command.
-#include "../message_queue.h"
+#include "../key_capture.h"
 #include "platform/keyboard.h"
 #include "platform/menus.h"
 #include "platform/resources.h"

@@ -116,37 +116,12 @@ BOOL AppendMenu(HMENU menu, UINT flags, std::uintptr_t item, const char* text) {
     return TRUE;
 }
 
-BOOL InsertMenu(HMENU menu, UINT position, UINT flags, std::uintptr_t item, const char* text) {
-    if (menu == nullptr)
-        return FALSE;
-    auto found = platform::findItem(menu, position, flags);
-    HMENU target = found ? found->menu : menu;
-    std::size_t index = found ? found->index : menu->items.size();
-    target->items.insert(target->items.begin() + static_cast<std::ptrdiff_t>(index),
-                         platform::makeItem(flags, item, text));
-    platform::showMenuChanges(target);
-    return TRUE;
-}
-
 BOOL ModifyMenu(HMENU menu, UINT position, UINT flags, std::uintptr_t item, const char* text) {
     auto found = platform::findItem(menu, position, flags);
     if (!found)
         return FALSE;
     found->menu->items[found->index] = platform::makeItem(flags, item, text);
     platform::showMenuChanges(found->menu);
-    return TRUE;
-}
-
-BOOL DeleteMenu(HMENU menu, UINT position, UINT flags) {
-    auto found = platform::findItem(menu, position, flags);
-    if (!found)
-        return FALSE;
-    HMENU popup = found->menu->items[found->index].popup;
-    found->menu->items.erase(found->menu->items.begin() +
-                             static_cast<std::ptrdiff_t>(found->index));
-    platform::showMenuChanges(found->menu);
-    if (popup != nullptr)
-        DestroyMenu(popup);
     return TRUE;
 }
 

@@ -1,5 +1,6 @@
 // Multi-Part Load on the real start-up: a real .MPS file, the dialog "MPL" filled in as a
 // user would, and the Parts it lands on.
+#include "../../support/message_texts.h"
 #include "editor_fixture.h"
 #include "files/multi_part_dialog.h"
 #include "files/patch_file.h"
@@ -44,7 +45,7 @@ struct Case {
     const char* name;
     Bytes file;
     Entry entry;
-    const char* message;           // null: loaded
+    unsigned message;              // 0: loaded
     std::vector<int> targetBlocks; // where stored Parts 1, 2, ... land
     bool dialogShown = true;
 };
@@ -122,42 +123,17 @@ TEST_F(MultiPartLoadTest, PlacementCases) {
     Bytes shortFile = makeSound(3);
     shortFile.resize(shortFile.size() - 66 * 3); // the 2x pages are missing
     const std::vector<Case> cases = {
-        {"start 9", makeSound(3), {"9", "1"}, nullptr, {9, 10, 11}},
-        {"start 8", makeSound(3), {"8", "1"}, nullptr, {8, 9, 10}},
-        {"start on the rhythm Part",
-         makeSound(3),
-         {"10", "1"},
-         "You cannot load a Multi-Part "
-         "sound starting on a Rhythm Part",
-         {}},
-        {"start past the range", makeSound(3), {"15", "1"}, "Invalid Starting Part", {}},
-        {"start 16 bits around", makeSound(3), {"65537", "1"}, "Invalid Starting Part", {}},
-        {"channel 17", makeSound(3), {"1", "17"}, "Illegal MIDI channel", {}},
-        {"sixteen Parts",
-         makeSound(16),
-         {"1", "1"},
-         "Too many Parts in the MPS file to fit into patch",
-         {},
-         false},
-        {"no Parts",
-         makeSound(0),
-         {"1", "1"},
-         "Too many Parts in the MPS file to fit into patch",
-         {},
-         false},
-        {"short signature", makeSound(2, "KZQSC1MPS"), {"3", "4"}, nullptr, {3, 4}},
-        {"byte 0x80",
-         highByte,
-         {"1", "1"},
-         "The file you selected is NOT a Zandor! Multi-Part file",
-         {},
-         false},
-        {"patch file",
-         Bytes(files::kPatchFileSize, 0),
-         {"1", "1"},
-         "The file you selected is NOT a Zandor! Multi-Part file",
-         {},
-         false},
+        {"start 9", makeSound(3), {"9", "1"}, 0, {9, 10, 11}},
+        {"start 8", makeSound(3), {"8", "1"}, 0, {8, 9, 10}},
+        {"start on the rhythm Part", makeSound(3), {"10", "1"}, 2020, {}},
+        {"start past the range", makeSound(3), {"15", "1"}, 2026, {}},
+        {"start 16 bits around", makeSound(3), {"65537", "1"}, 2026, {}},
+        {"channel 17", makeSound(3), {"1", "17"}, 1022, {}},
+        {"sixteen Parts", makeSound(16), {"1", "1"}, 2018, {}, false},
+        {"no Parts", makeSound(0), {"1", "1"}, 2018, {}, false},
+        {"short signature", makeSound(2, "KZQSC1MPS"), {"3", "4"}, 0, {3, 4}},
+        {"byte 0x80", highByte, {"1", "1"}, 2008, {}, false},
+        {"patch file", Bytes(files::kPatchFileSize, 0), {"1", "1"}, 2008, {}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -166,8 +142,8 @@ TEST_F(MultiPartLoadTest, PlacementCases) {
         const Bytes before = files::patchFileBytes(frame::patchState().patchStore);
         load(c.file, c.entry);
         EXPECT_EQ(dialogShown, c.dialogShown);
-        if (c.message != nullptr) {
-            EXPECT_EQ(boxTexts(), (std::vector<std::string>{c.message}));
+        if (c.message != 0) {
+            EXPECT_EQ(boxTexts(), std::vector<std::string>{test_support::messageText(c.message)});
             EXPECT_EQ(files::patchFileBytes(frame::patchState().patchStore), before)
                 << "patch untouched";
             EXPECT_FALSE(frame::patchState().patchDirty);

@@ -157,7 +157,9 @@ TEST_F(Transmission, WithMidiOffAnEditIsStoredButNothingIsSentOrShown) {
     EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(Transmission, AFailedOpenShowsTheLibrarysTextOnceAndSendsNothing) {
+// One output that cannot open keeps nothing from the others: its failure is shown once a
+// run, and the edits still reach the output that opened.
+TEST_F(Transmission, AnOutputThatCannotOpenIsShownOnceAndTheOthersStillGetTheEdits) {
     auto gone = std::make_unique<JackPeer>(uniqueName("gone"));
     const std::string name = gone->inputName();
     configure({midilib::kCapturePortName, name});
@@ -167,8 +169,12 @@ TEST_F(Transmission, AFailedOpenShowsTheLibrarysTextOnceAndSendsNothing) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "MIDI I/O Error");
     EXPECT_NE(boxes[0].text.find(name), std::string::npos) << boxes[0].text;
-    EXPECT_TRUE(captured().empty());
+    EXPECT_EQ(captured(), (std::vector<std::string>{"F0 41 10 42 12 40 00 04 64 58 F7"}));
     EXPECT_EQ(gs::lookupParam(store, kMasterVolume, 0).current[0], 100) << "the edit stays";
+
+    run(gs::PatchOp::SendEdited, kMasterVolume, 1);
+    EXPECT_EQ(boxes.size(), 1u) << "shown once";
+    EXPECT_EQ(captured().size(), 2u);
 }
 
 TEST_F(Transmission, ARefusedMessageIsShownAndTheNextOneIsTried) {

@@ -1,4 +1,5 @@
 // Play/Pause, Rewind and Load MIDI File of the running editor, heard at the capture port.
+#include "../../support/message_texts.h"
 #include "frame/frame_state.h"
 #include "kzqmidi/toolbar.h"
 #include "midi/midi_state.h"
@@ -176,7 +177,7 @@ TEST_F(Transport, LoadWhilePausedStartsTheNewSongFromItsBeginning) {
 struct CorruptLoad {
     const char* what;
     bool previousRemoved;
-    std::vector<std::pair<const char*, UINT>> shown; // text, icon
+    std::vector<std::pair<unsigned, UINT>> shown; // message number, icon
 };
 
 class CorruptLoads : public Transport, public ::testing::WithParamInterface<CorruptLoad> {};
@@ -196,7 +197,7 @@ TEST_P(CorruptLoads, ShowTheErrorThenBringThePreviousSongBackOrSayTheyCannot) {
 
     ASSERT_EQ(boxes.size(), count);
     for (std::size_t i = 0; i < count; ++i) {
-        EXPECT_EQ(boxes[i].text, GetParam().shown[i].first);
+        EXPECT_EQ(boxes[i].text, test_support::messageText(GetParam().shown[i].first));
         EXPECT_EQ(boxes[i].type & MB_ICONMASK, GetParam().shown[i].second);
         EXPECT_EQ(boxes[i].caption, "Zandor!");
     }
@@ -215,14 +216,10 @@ INSTANTIATE_TEST_SUITE_P(
     Transport, CorruptLoads,
     ::testing::Values(CorruptLoad{"PreviousSongPlaysAgain",
                                   false,
-                                  {{"Cannot read MFF track data--corrupt MFF", MB_ICONSTOP},
-                                   {"Reloaded previously playing MIDI file", MB_ICONINFORMATION}}},
-                      CorruptLoad{
-                          "PreviousSongIsGone",
-                          true,
-                          {{"Cannot read MFF track data--corrupt MFF", MB_ICONSTOP},
-                           {"Cannot open MIDI format file--disk error?", MB_ICONSTOP},
-                           {"Could not reload previously playing MIDI file", MB_ICONSTOP}}}),
+                                  {{1038, MB_ICONSTOP}, {1002, MB_ICONINFORMATION}}},
+                      CorruptLoad{"PreviousSongIsGone",
+                                  true,
+                                  {{1038, MB_ICONSTOP}, {1034, MB_ICONSTOP}, {1004, MB_ICONSTOP}}}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // A whole track block whose events go wrong: the library plays up to the fault, then stops
@@ -273,7 +270,7 @@ TEST_F(Transport, ADamagedTrackIsToldOnceAndTheSongIsLeftUnloaded) {
 TEST_F(Transport, AFirstLoadThatFailsHasNothingToReload) {
     loadCommand(writeSong("header.mid", Bytes{'M', 'T', 'h', 'd', 0, 0, 0, 8}));
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Cannot find MFF header information--corrupt MFF");
+    EXPECT_EQ(boxes[0].text, test_support::messageText(1036));
     EXPECT_FALSE(player::playerState().songLoaded);
     EXPECT_FALSE(midi::midiState().playing);
     EXPECT_FALSE(toolButtonEnabled(1277));

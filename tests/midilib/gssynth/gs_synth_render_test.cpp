@@ -1,8 +1,10 @@
 // Offline renders: what the Part sounds like after GS messages, measured on the samples.
 #include "gs_test_support.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <numeric>
 #include <string>
 
 namespace {
@@ -92,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         LevelCase{"master volume off", dataSet(0x40, 0x00, 0x04, {0x00}), 0, 1e-4, 0, 1e-4},
         LevelCase{"Part level half", partSet(kPart1, 0x19, {50}), 0.15, 0.4, 0.15, 0.4},
         LevelCase{"Part level 0", partSet(kPart1, 0x19, {0}), 0, 1e-4, 0, 1e-4},
-        LevelCase{"Part pan left", partSet(kPart1, 0x1C, {0x00}), 1.2, 1.6, 0, 0.1},
+        LevelCase{"Part pan left", partSet(kPart1, 0x1C, {0x01}), 1.2, 1.6, 0, 0.1},
         LevelCase{"Part pan right", partSet(kPart1, 0x1C, {0x7F}), 0, 0.1, 1.2, 1.6},
         LevelCase{"master pan left", dataSet(0x40, 0x00, 0x06, {0x00}), 1.2, 1.6, 0, 0.1},
         LevelCase{"Part level 0 with a bad checksum", withChecksumOff(partSet(kPart1, 0x19, {0})),
@@ -152,6 +154,78 @@ TEST(GsRender, RhythmPartPlaysDrumsUntilItsChannelIsOff) {
     off.send(partSet(kPart10, 0x02, {0x10}));
     off.send(noteOn(9, 38));
     EXPECT_LT(rms(render(off, 0.2)), 1e-6);
+}
+
+// Sixteen Parts at full level, full expression and full velocity, each playing a chord of
+// strings, sum to several times full scale before the output; none of it may clip.
+TEST(GsOutputLevel, SixteenPartsAtFullLevelDoNotClip) {
+    constexpr int kStrings = 48;
+    GsSynth synth(offlineConfig());
+    for (int channel = 0; channel < 16; ++channel) {
+        synth.send(partSet(channel, 0x19, {0x7F}));
+        synth.send(controlChange(channel, 11, 127));
+        synth.send(programChange(channel, kStrings));
+    }
+    for (int channel = 0; channel < 16; ++channel) {
+        for (int key : {48, 55, 60, 64}) {
+            synth.send(noteOn(channel, key, 127));
+        }
+    }
+    const Stereo sound = render(synth, 2.0);
+    float peak = 0.0f;
+    for (const auto* samples : {&sound.left, &sound.right}) {
+        for (float sample : *samples) {
+            peak = std::max(peak, std::abs(sample));
+        }
+    }
+    EXPECT_GT(rms(sound), 0.3) << "loud";
+    EXPECT_LT(peak, 1.0f);
+}
+
+// Pan 0 is random: each note of the Part gets a place of its own.
+TEST(GsRandomPan, EachNoteOfAPartAtPanZeroGetsItsOwnPlace) {
+    GsSynth synth(offlineConfig());
+    setUpChord(synth, kOrgan);
+    synth.send(partSet(kPart1, 0x1C, {0x00}));
+    double leftmost = 1.0;
+    double rightmost = -1.0;
+    for (int key = 48; key < 72; ++key) {
+        synth.send(noteOn(0, key));
+        const Stereo sound = settled(synth, 0.05);
+        synth.send(noteOff(0, key));
+        render(synth, 0.3);
+        const double balance =
+            (rms(sound.right) - rms(sound.left)) / (rms(sound.right) + rms(sound.left));
+        leftmost = std::min(leftmost, balance);
+        rightmost = std::max(rightmost, balance);
+    }
+    EXPECT_LT(leftmost, -0.3);
+    EXPECT_GT(rightmost, 0.3);
+}
+
+double flutePitchAfter(const std::vector<Bytes>& messages, int key) {
+    GsSynth synth(offlineConfig());
+    setUpChord(synth, kFlute);
+    for (const Bytes& message : messages) {
+        synth.send(message);
+    }
+    synth.send(noteOn(0, key));
+    return pitchHz(settled(synth, 0.5).left);
+}
+
+// Fine tune is an offset in Hz: a Part tuned 3.0 Hz higher than another beats against it
+// three times a second on every key (as a factor, it would beat four times slower two
+// octaves down). Each Part's pitch is measured alone, so that the flute's partials, which
+// beat at multiples of the rate, do not blur the reading.
+TEST(GsFineTune, APartTunedUpByHzBeatsAtThatRateOnEveryKey) {
+    const auto fluteAt = [](int key, const Bytes& fineTune) {
+        return flutePitchAfter({partSet(kPart1, 0x31, {0x00}), partSet(kPart1, 0x17, fineTune)},
+                               key);
+    };
+    for (int key : {45, 57, 69}) {
+        const double beat = fluteAt(key, {0x09, 0x0E}) - fluteAt(key, {0x08, 0x00});
+        EXPECT_NEAR(beat, 3.0, 0.4) << "key " << key; // the reading is good to a cent
+    }
 }
 
 // The pitch of `key` after the messages, against the untouched Part playing `referenceKey`:

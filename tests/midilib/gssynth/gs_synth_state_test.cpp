@@ -10,9 +10,10 @@ namespace {
 using gssynth::GsSynth;
 using namespace gstest;
 
-constexpr int kPart1 = 1;  // block of Part 1, FluidSynth channel 0
-constexpr int kPart2 = 2;  // FluidSynth channel 1
-constexpr int kPart10 = 0; // FluidSynth channel 9
+constexpr int kPart1 = 1;                              // block of Part 1, FluidSynth channel 0
+constexpr int kPart2 = 2;                              // FluidSynth channel 1
+constexpr int kPart10 = 0;                             // FluidSynth channel 9
+const float kFullGain = gssynth::GsSynthConfig{}.gain; // at master volume 127
 
 int cc(fluid_synth_t* synth, int channel, int controller) {
     int value = -1;
@@ -118,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
     Addresses, GsDataSet,
     ::testing::Values(
         StateCase{"master volume", dataSet(0x40, 0x00, 0x04, {0x40}),
-                  [](fluid_synth_t* s) { return fluid_synth_get_gain(s); }, 0.5, 0.5 * 64 / 127},
+                  [](fluid_synth_t* s) { return fluid_synth_get_gain(s); }, kFullGain,
+                  kFullGain * 64 / 127},
         StateCase{"master pan hard left", dataSet(0x40, 0x00, 0x06, {0x00}), genOf(3, GEN_PAN), 0,
                   -500},
         StateCase{"Part level", partSet(kPart1, 0x19, {0x50}), ccOf(0, 7), 100, 80},
@@ -236,7 +238,7 @@ TEST_F(GsSynthState, GsResetRestoresTheDefaults) {
 
     send(gsReset());
 
-    EXPECT_FLOAT_EQ(fluid_synth_get_gain(fluid), 0.5f);
+    EXPECT_FLOAT_EQ(fluid_synth_get_gain(fluid), kFullGain);
     EXPECT_EQ(cc(fluid, 0, 7), 100);
     EXPECT_EQ(cc(fluid, 0, 10), 64);
     EXPECT_EQ(program(fluid, 0).program, 0);
