@@ -15,6 +15,7 @@
 #include <ctime>
 #include <mutex>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -301,6 +302,86 @@ void jackFigures() {
     }
 }
 
+// The process's resident memory now, in kilobytes.
+long residentKilobytes() {
+    long pages = 0;
+    long resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
+            resident = 0;
+        }
+        std::fclose(statm);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Thru while the input is flooded: notes at ten times the cable's rate with the pieces of a
+// System Exclusive message between them that never ends, then 8 MB of another such message.
+void jackFlood() {
+    if (std::getenv("JACK_DEFAULT_SERVER") == nullptr) {
+        return;
+    }
+    using midilib::test::JackPeer;
+    JackPeer keyboard(midilib::test::uniqueName("bench-flood-keyboard"));
+    JackPeer module(midilib::test::uniqueName("bench-flood-module"));
+    midilib::test::JackRig rig;
+    rig.choose({module.inputName()}, keyboard.outputName());
+    rig.open();
+    rig.engine.thruOn(0);
+    std::vector<std::size_t> noteAt; // index of each note among the messages sent
+    std::size_t messages = 0;
+    const auto send = [&](std::vector<std::uint8_t> message, bool isNote) {
+        if (isNote) {
+            noteAt.push_back(messages);
+        }
+        ++messages;
+        keyboard.send(std::move(message));
+    };
+    send({0xF0, 0x41, 0x10, 0x42, 0x12}, false);
+    for (int ms = 0; ms < 2000; ++ms) {
+        for (int i = 0; i < 10; ++i) {
+            const auto n = static_cast<std::uint8_t>(noteAt.size() % 128);
+            send({0x90, n, 100}, true);
+        }
+        send(std::vector<std::uint8_t>(2048, 0x11), false);
+        std::this_thread::sleep_for(1ms);
+    }
+    // Twice, so that the second shows what the library keeps, not what the peers and the
+    // allocator keep after the first.
+    long memoryBefore = 0;
+    for (int round = 0; round < 2; ++round) {
+        module.waitFor(noteAt.size(), 10s);
+        memoryBefore = residentKilobytes();
+        send({0xF0, 0x41}, false);
+        for (int piece = 0; piece < 4096; ++piece) {
+            send(std::vector<std::uint8_t>(2048, 0x22), false);
+            if (piece % 4 == 0) {
+                std::this_thread::sleep_for(1ms);
+            }
+        }
+        send({0xF7}, false);
+        send({0x90, 0, 100}, true);
+    }
+    module.waitFor(noteAt.size(), 10s);
+    const long memoryAfter = residentKilobytes();
+    rig.engine.thruOff();
+    const auto got = module.received();
+    const auto sentAt = keyboard.sentMicros();
+    std::vector<double> latency;
+    for (std::size_t i = 0; i < got.size() && i < noteAt.size() && noteAt[i] < sentAt.size(); ++i) {
+        latency.push_back(got[i].micros - sentAt[noteAt[i]]);
+    }
+    std::printf("thru under a flood (10 notes a ms and an endless System Exclusive message, "
+                "then 8 MB of another, twice): %zu of %zu notes passed",
+                got.size(), noteAt.size());
+    if (!latency.empty()) {
+        const Stats s = statsOf(latency);
+        std::printf("; latency p50 %.0f us  p99 %.0f us  max %.0f us", s.p50, s.p99, s.max);
+    }
+    std::printf("; resident memory grew by %ld KB over the second 8 MB\n",
+                memoryAfter - memoryBefore);
+}
+
 } // namespace
 
 int main() {
@@ -308,5 +389,6 @@ int main() {
     thruInLibrary();
     pacedSendInLibrary();
     jackFigures();
+    jackFlood();
     return 0;
 }

@@ -41,6 +41,8 @@ struct FrameState {
     // The buffers each kind of file keeps between its dialogs.
     FileNames scdFileNames;
     FileNames mpsFileNames;
+    FileNames importFileNames;
+    FileNames exportFileNames;
 };
 
 FrameState& frameState();
