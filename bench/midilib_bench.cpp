@@ -2,6 +2,7 @@
 // Plain program: it prints the figures. The JACK parts run when JACK_DEFAULT_SERVER names
 // a running server (bench/run.sh starts one).
 #include "core/engine.h"
+#include "core/jack_output_port.h"
 #include "core/rtmidi_source.h"
 #include "core/sequencer.h"
 #include "jack_peer.h"
@@ -9,11 +10,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <mutex>
+#include <rtmidi/RtMidi.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -302,6 +305,93 @@ void jackFigures() {
     }
 }
 
+// A time of the steady clock on JACK's microsecond clock, which may run from another
+// origin (CLOCK_MONOTONIC_RAW).
+double jackMicros(Clock::time_point t) {
+    const double steadyNow =
+        std::chrono::duration<double, std::micro>(Clock::now().time_since_epoch()).count();
+    const double jackNow = static_cast<double>(jack_get_time());
+    return std::chrono::duration<double, std::micro>(t.time_since_epoch()).count() + jackNow -
+           steadyNow;
+}
+
+// Arrival at the outside client (its frame, on JACK's clock) minus each event's due time,
+// less one cycle of the test server (128 frames at 48 kHz).
+void printTimingError(const char* who, const std::vector<midilib::test::Received>& got,
+                      const std::vector<double>& due) {
+    constexpr double kCycleMicros = 128 * 1e6 / 48000;
+    std::vector<double> error;
+    for (std::size_t i = 0; i < got.size() && i < due.size(); ++i) {
+        error.push_back(std::abs(static_cast<double>(got[i].frameMicros) - due[i] - kCycleMicros));
+    }
+    if (error.empty()) {
+        std::printf("JACK timing error, %s: nothing arrived\n", who);
+        return;
+    }
+    const Stats s = statsOf(error);
+    std::printf("JACK timing error at an outside client, %-28s (%zu of %zu events, one cycle "
+                "taken as fixed latency): p50 %6.0f us  p99 %6.0f us  max %6.0f us\n",
+                who, got.size(), due.size(), s.p50, s.p99, s.max);
+}
+
+// The dense song through the library's sequencer and JACK output, and through a plain
+// player that sleeps until each event and hands it to RtMidi's JACK output.
+void jackSequencerTiming() {
+    using midilib::test::JackPeer;
+    const auto tracks = denseSong(4);
+    std::vector<std::span<const std::uint8_t>> spans(tracks.begin(), tracks.end());
+    {
+        JackPeer module(midilib::test::uniqueName("bench-module"));
+        std::shared_ptr<midilib::OutputPort> port = std::make_shared<midilib::JackOutputPort>(
+            midilib::test::uniqueName("bench-library"), module.inputName());
+        std::mutex mutex;
+        std::condition_variable done;
+        bool stopped = false;
+        midilib::Sequencer sequencer(*midilib::buildSong(480, spans), 0, {port},
+                                     [&](const midilib::PlaybackEnd&) {
+                                         std::lock_guard lock(mutex);
+                                         stopped = true;
+                                         done.notify_all();
+                                     });
+        sequencer.start();
+        {
+            std::unique_lock lock(mutex);
+            done.wait(lock, [&] { return stopped; });
+        }
+        sequencer.join();
+        const auto& events = sequencer.song().events;
+        module.waitFor(events.size(), 2s);
+        std::vector<double> due;
+        for (const auto& event : events) {
+            due.push_back(
+                jackMicros(sequencer.songStart() + std::chrono::nanoseconds(event.nanos)));
+        }
+        printTimingError("library sequencer", module.received(), due);
+    }
+    {
+        JackPeer module(midilib::test::uniqueName("bench-module"));
+        RtMidiOut out(RtMidi::UNIX_JACK, "bench-reference");
+        for (unsigned i = 0; i < out.getPortCount(); ++i) {
+            if (out.getPortName(i) == module.inputName()) {
+                out.openPort(i);
+            }
+        }
+        std::this_thread::sleep_for(100ms);
+        const auto song = *midilib::buildSong(480, spans);
+        const auto start = Clock::now() + 10ms;
+        std::vector<double> due;
+        for (const auto& event : song.events) {
+            const auto at = start + std::chrono::nanoseconds(event.nanos);
+            std::this_thread::sleep_until(at);
+            const auto message = song.message(event);
+            out.sendMessage(message.data(), message.size());
+            due.push_back(jackMicros(at));
+        }
+        module.waitFor(song.events.size(), 2s);
+        printTimingError("plain sleeping player", module.received(), due);
+    }
+}
+
 // The process's resident memory now, in kilobytes.
 long residentKilobytes() {
     long pages = 0;
@@ -390,5 +480,8 @@ int main() {
     pacedSendInLibrary();
     jackFigures();
     jackFlood();
+    if (std::getenv("JACK_DEFAULT_SERVER") != nullptr) {
+        jackSequencerTiming();
+    }
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "frame_commands.h"
 #include "midi/midi_ports_command.h"
 #include "midi/midi_thru.h"
+#include "packed_transfer.h"
 #include "page_commands.h"
 #include "pages/undo_steps.h"
 #include "player/transport_commands.h"
@@ -34,6 +35,7 @@ constexpr CommandRow kCommandTable1[] = {
     {cmd::kRewind, player::rewindCommand},
     {cmd::kThru, midi::thruCommand},
     {cmd::kDirectories, setupDirectoriesCommand},
+    {cmd::kPackedPatchTransfer, packedTransferCommand},
     {cmd::kMidiPorts, midi::midiPortsMenuCommand},
     {cmd::kHelpIndex, helpCommand},
     {cmd::kAbout, aboutCommand},

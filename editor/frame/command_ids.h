@@ -47,6 +47,7 @@ constexpr WORD kLocal = 1280;
 
 // Setup; the MIDI set-up adds the last two.
 constexpr WORD kDirectories = 1725;
+constexpr WORD kPackedPatchTransfer = 1728;
 constexpr WORD kMidiController = 1726;
 constexpr WORD kMidiPorts = 1727;
 

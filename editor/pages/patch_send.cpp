@@ -111,12 +111,14 @@ void sendPatch() {
     enableWindows(FALSE);
     const HCURSOR previousCursor = SetCursor(LoadCursor(frame::frameState().hResLib, "SysEx"));
     {
+        const bool packed = frame::frameState().packedSend;
         SendProgress progress(*frame::patchState().transmission, frame::frameState().hwndMain,
-                              wholePatchMessageCount());
+                              wholePatchMessageCount(packed));
         gs::PatchOpIo io;
         io.transmission = &progress;
         io.portHeld = true;
-        gs::patchOp(frame::patchState().patchStore, gs::PatchOp::SendChanged, gs::kAllParams, 0,
+        gs::patchOp(frame::patchState().patchStore,
+                    packed ? gs::PatchOp::SendPacked : gs::PatchOp::SendChanged, gs::kAllParams, 0,
                     io);
     }
     dropInputMadeDuringTheSend();

@@ -53,6 +53,7 @@ constexpr MenuItemTemplate kSoundsItems[] = {
 
 constexpr MenuItemTemplate kSetupItems[] = {
     {MF_STRING, cmd::kDirectories, "&Directories...", nullptr, 0},
+    {MF_STRING, cmd::kPackedPatchTransfer, "&Packed Patch Transfer", nullptr, 0},
 };
 
 constexpr MenuItemTemplate kHelpItems[] = {

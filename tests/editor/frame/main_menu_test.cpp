@@ -68,6 +68,7 @@ TEST_F(EditorTest, MenuBarIsTheTemplatesWithTheNeverEnabledItemsGrayed) {
         "&Sounds > Multi-Part &Save... =2235 grayed",
         "&MIDI =1275 grayed",
         "Se&tup > &Directories... =1725",
+        "Se&tup > &Packed Patch Transfer =1728",
         "&Help > &Index...\tF1 =1825",
         "&Help > &About... =1826",
     };
