@@ -19,6 +19,7 @@
 #include "platform/resources.h"
 #include "player/midi_menu.h"
 #include "player/playback.h"
+#include "readme_viewer.h"
 #include "resources/resource_ids.h"
 #include "shut_down.h"
 
@@ -111,6 +112,7 @@ constexpr MessageRow kMessageTable[] = {
     {WM_USER + 100, playbackStopped},
     {WM_USER + 101, midiReceived},
     {WM_USER + 108, midiLibraryNotice},
+    {kReadMeNotShown, readMeNotShown},
 };
 
 constexpr ToolButton kToolButtons[] = {

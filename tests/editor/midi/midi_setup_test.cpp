@@ -81,6 +81,7 @@ TEST_F(MidiSetup, NoInputDeviceBuildsTheMenusWithThruUnavailable) {
                   {1279, "&Thru\tCtrl+T", false},
                   {1280, "&Local\tCtrl+L", true},
                   {0, "", false},
+                  {2324, "&Panic", false},
                   {1281, "&Keyboard...", false},
                   {1282, "&Monitor...", false},
                   {1283, "&Read from Module...", false},
