@@ -4,10 +4,13 @@
 
 #include "frame/directory_check.h"
 #include "frame/file_names.h"
+#include "frame/loaded_picture.h"
+#include "platform/gdi.h"
 #include "platform/menus.h"
 #include "platform/types.h"
 
 #include <string>
+#include <vector>
 
 namespace frame {
 
@@ -41,6 +44,15 @@ struct FrameState {
     // The buffers each kind of file keeps between its dialogs.
     FileNames scdFileNames;
     FileNames mpsFileNames;
+    FileNames midFileNames;
+
+    // One picture a window: the About box can open over the Scale Tuning page, whose
+    // picture stays loaded meanwhile.
+    std::vector<LoadedPicture> pictures;
+    // The About box's lines: line 1 in the large font, lines 2, 4 and 6 in the small one;
+    // both live while the box is open.
+    HFONT aboutSmallFont = nullptr;
+    HFONT aboutLargeFont = nullptr;
 };
 
 FrameState& frameState();
