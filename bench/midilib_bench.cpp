@@ -2,6 +2,7 @@
 // Plain program: it prints the figures. The JACK parts run when JACK_DEFAULT_SERVER names
 // a running server (bench/run.sh starts one).
 #include "core/engine.h"
+#include "core/jack_output_port.h"
 #include "core/rtmidi_source.h"
 #include "core/sequencer.h"
 #include "jack_peer.h"
@@ -9,12 +10,15 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <mutex>
+#include <rtmidi/RtMidi.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -301,6 +305,173 @@ void jackFigures() {
     }
 }
 
+// A time of the steady clock on JACK's microsecond clock, which may run from another
+// origin (CLOCK_MONOTONIC_RAW).
+double jackMicros(Clock::time_point t) {
+    const double steadyNow =
+        std::chrono::duration<double, std::micro>(Clock::now().time_since_epoch()).count();
+    const double jackNow = static_cast<double>(jack_get_time());
+    return std::chrono::duration<double, std::micro>(t.time_since_epoch()).count() + jackNow -
+           steadyNow;
+}
+
+// Arrival at the outside client (its frame, on JACK's clock) minus each event's due time,
+// less one cycle of the test server (128 frames at 48 kHz).
+void printTimingError(const char* who, const std::vector<midilib::test::Received>& got,
+                      const std::vector<double>& due) {
+    constexpr double kCycleMicros = 128 * 1e6 / 48000;
+    std::vector<double> error;
+    for (std::size_t i = 0; i < got.size() && i < due.size(); ++i) {
+        error.push_back(std::abs(static_cast<double>(got[i].frameMicros) - due[i] - kCycleMicros));
+    }
+    if (error.empty()) {
+        std::printf("JACK timing error, %s: nothing arrived\n", who);
+        return;
+    }
+    const Stats s = statsOf(error);
+    std::printf("JACK timing error at an outside client, %-28s (%zu of %zu events, one cycle "
+                "taken as fixed latency): p50 %6.0f us  p99 %6.0f us  max %6.0f us\n",
+                who, got.size(), due.size(), s.p50, s.p99, s.max);
+}
+
+// The dense song through the library's sequencer and JACK output, and through a plain
+// player that sleeps until each event and hands it to RtMidi's JACK output.
+void jackSequencerTiming() {
+    using midilib::test::JackPeer;
+    const auto tracks = denseSong(4);
+    std::vector<std::span<const std::uint8_t>> spans(tracks.begin(), tracks.end());
+    {
+        JackPeer module(midilib::test::uniqueName("bench-module"));
+        std::shared_ptr<midilib::OutputPort> port = std::make_shared<midilib::JackOutputPort>(
+            midilib::test::uniqueName("bench-library"), module.inputName());
+        std::mutex mutex;
+        std::condition_variable done;
+        bool stopped = false;
+        midilib::Sequencer sequencer(*midilib::buildSong(480, spans), 0, {port},
+                                     [&](const midilib::PlaybackEnd&) {
+                                         std::lock_guard lock(mutex);
+                                         stopped = true;
+                                         done.notify_all();
+                                     });
+        sequencer.start();
+        {
+            std::unique_lock lock(mutex);
+            done.wait(lock, [&] { return stopped; });
+        }
+        sequencer.join();
+        const auto& events = sequencer.song().events;
+        module.waitFor(events.size(), 2s);
+        std::vector<double> due;
+        for (const auto& event : events) {
+            due.push_back(
+                jackMicros(sequencer.songStart() + std::chrono::nanoseconds(event.nanos)));
+        }
+        printTimingError("library sequencer", module.received(), due);
+    }
+    {
+        JackPeer module(midilib::test::uniqueName("bench-module"));
+        RtMidiOut out(RtMidi::UNIX_JACK, "bench-reference");
+        for (unsigned i = 0; i < out.getPortCount(); ++i) {
+            if (out.getPortName(i) == module.inputName()) {
+                out.openPort(i);
+            }
+        }
+        std::this_thread::sleep_for(100ms);
+        const auto song = *midilib::buildSong(480, spans);
+        const auto start = Clock::now() + 10ms;
+        std::vector<double> due;
+        for (const auto& event : song.events) {
+            const auto at = start + std::chrono::nanoseconds(event.nanos);
+            std::this_thread::sleep_until(at);
+            const auto message = song.message(event);
+            out.sendMessage(message.data(), message.size());
+            due.push_back(jackMicros(at));
+        }
+        module.waitFor(song.events.size(), 2s);
+        printTimingError("plain sleeping player", module.received(), due);
+    }
+}
+
+// The process's resident memory now, in kilobytes.
+long residentKilobytes() {
+    long pages = 0;
+    long resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
+            resident = 0;
+        }
+        std::fclose(statm);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Thru while the input is flooded: notes at ten times the cable's rate with the pieces of a
+// System Exclusive message between them that never ends, then 8 MB of another such message.
+void jackFlood() {
+    if (std::getenv("JACK_DEFAULT_SERVER") == nullptr) {
+        return;
+    }
+    using midilib::test::JackPeer;
+    JackPeer keyboard(midilib::test::uniqueName("bench-flood-keyboard"));
+    JackPeer module(midilib::test::uniqueName("bench-flood-module"));
+    midilib::test::JackRig rig;
+    rig.choose({module.inputName()}, keyboard.outputName());
+    rig.open();
+    rig.engine.thruOn(0);
+    std::vector<std::size_t> noteAt; // index of each note among the messages sent
+    std::size_t messages = 0;
+    const auto send = [&](std::vector<std::uint8_t> message, bool isNote) {
+        if (isNote) {
+            noteAt.push_back(messages);
+        }
+        ++messages;
+        keyboard.send(std::move(message));
+    };
+    send({0xF0, 0x41, 0x10, 0x42, 0x12}, false);
+    for (int ms = 0; ms < 2000; ++ms) {
+        for (int i = 0; i < 10; ++i) {
+            const auto n = static_cast<std::uint8_t>(noteAt.size() % 128);
+            send({0x90, n, 100}, true);
+        }
+        send(std::vector<std::uint8_t>(2048, 0x11), false);
+        std::this_thread::sleep_for(1ms);
+    }
+    // Twice, so that the second shows what the library keeps, not what the peers and the
+    // allocator keep after the first.
+    long memoryBefore = 0;
+    for (int round = 0; round < 2; ++round) {
+        module.waitFor(noteAt.size(), 10s);
+        memoryBefore = residentKilobytes();
+        send({0xF0, 0x41}, false);
+        for (int piece = 0; piece < 4096; ++piece) {
+            send(std::vector<std::uint8_t>(2048, 0x22), false);
+            if (piece % 4 == 0) {
+                std::this_thread::sleep_for(1ms);
+            }
+        }
+        send({0xF7}, false);
+        send({0x90, 0, 100}, true);
+    }
+    module.waitFor(noteAt.size(), 10s);
+    const long memoryAfter = residentKilobytes();
+    rig.engine.thruOff();
+    const auto got = module.received();
+    const auto sentAt = keyboard.sentMicros();
+    std::vector<double> latency;
+    for (std::size_t i = 0; i < got.size() && i < noteAt.size() && noteAt[i] < sentAt.size(); ++i) {
+        latency.push_back(got[i].micros - sentAt[noteAt[i]]);
+    }
+    std::printf("thru under a flood (10 notes a ms and an endless System Exclusive message, "
+                "then 8 MB of another, twice): %zu of %zu notes passed",
+                got.size(), noteAt.size());
+    if (!latency.empty()) {
+        const Stats s = statsOf(latency);
+        std::printf("; latency p50 %.0f us  p99 %.0f us  max %.0f us", s.p50, s.p99, s.max);
+    }
+    std::printf("; resident memory grew by %ld KB over the second 8 MB\n",
+                memoryAfter - memoryBefore);
+}
+
 } // namespace
 
 int main() {
@@ -308,5 +479,9 @@ int main() {
     thruInLibrary();
     pacedSendInLibrary();
     jackFigures();
+    jackFlood();
+    if (std::getenv("JACK_DEFAULT_SERVER") != nullptr) {
+        jackSequencerTiming();
+    }
     return 0;
 }

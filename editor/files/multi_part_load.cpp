@@ -21,12 +21,16 @@ bool refuse(unsigned message) {
 
 bool loadMultiPartSound(const std::string& path, const char* title, HWND owner) {
     // One read serves both the checks and the load, so what is loaded is what was checked.
-    const auto checked = readWholeFile(path);
-    if (!checked) {
+    const WholeFile file = readWholeFile(path, kMaxMultiPartFileSize);
+    if (file.fault == ReadFault::CannotOpen || file.fault == ReadFault::NotAFile) {
         return refuse(kMessageCannotOpenFile);
     }
+    if (file.fault == ReadFault::TooLong) {
+        return refuse(kMessageNotMultiPartFile);
+    }
+    const std::vector<std::uint8_t>& checked = file.bytes;
     const PartIsRhythm partIsRhythm = partTypesOf(frame::patchState().patchStore);
-    const MultiPartCheck check = checkMultiPartSound(*checked, partIsRhythm);
+    const MultiPartCheck check = checkMultiPartSound(checked, partIsRhythm);
     if (check.message != 0) {
         return refuse(check.message);
     }
@@ -48,7 +52,7 @@ bool loadMultiPartSound(const std::string& path, const char* title, HWND owner) 
 
     const gs::PartSelection targets =
         selectTargetBlocks(frame::patchState().mplStartPart, check.count, partIsRhythm);
-    loadMultiPartValues(frame::patchState().patchStore, *checked, check, targets,
+    loadMultiPartValues(frame::patchState().patchStore, checked, check, targets,
                         frame::patchState().mplChannel, frame::patchState().mplMute);
     pages::patchChanged();
     frame::patchState().patchDirty = true;

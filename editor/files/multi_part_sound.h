@@ -16,6 +16,10 @@ constexpr int kMessageRhythmStart = 2020;
 constexpr int kMessageInvalidStart = 2026;
 constexpr int kMessageIllegalChannel = 1022;
 
+// The longest sound, 16 Parts, takes 1964 bytes. A file may be longer, its tail unused, but
+// one of more than this is refused unread rather than held in memory.
+constexpr std::size_t kMaxMultiPartFileSize = std::size_t{1} << 20;
+
 // Each block's Part type at the time of the load: true for a rhythm Part.
 using PartIsRhythm = std::array<bool, gs::kBlockCount>;
 

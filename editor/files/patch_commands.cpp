@@ -7,6 +7,7 @@
 #include "frame/save_question.h"
 #include "gs/patch_engine.h"
 #include "pages/patch_send.h"
+#include "pages/undo_steps.h"
 #include "patch_file.h"
 #include "platform/dialogs.h"
 #include "whole_file.h"
@@ -24,20 +25,26 @@ void newPatch() {
     frame::setMainTitle("UNTITLED");
     frame::patchState().patchDirty = false;
     pages::patchChanged();
+    pages::noteSavedPatch();
 }
 
 bool openPatchFile(const std::string& path, const char* title) {
-    const auto bytes = readWholeFile(path);
-    if (!bytes) {
+    // Anything longer than a patch file is refused unread, as is what is not a file at all.
+    const WholeFile file = readWholeFile(path, kPatchFileSize);
+    if (file.fault == ReadFault::CannotOpen) {
         return false;
     }
-    if (const int message = readPatchFile(frame::patchState().patchStore, *bytes); message != 0) {
+    if (const int message = file.fault == ReadFault::None
+                                ? readPatchFile(frame::patchState().patchStore, file.bytes)
+                                : kMessageNotPatchFile;
+        message != 0) {
         frame::showMessage(frame::MessageKind::Error, message);
         return false;
     }
     frame::setMainTitle(title);
     frame::patchState().patchDirty = false;
     pages::patchChanged();
+    pages::noteSavedPatch();
     return true;
 }
 
@@ -48,6 +55,7 @@ bool savePatchFile(const std::string& path, const char* title) {
     }
     frame::patchState().szCurPatchFile = path;
     frame::patchState().patchDirty = false;
+    pages::noteSavedPatch();
     frame::setMainTitle(title);
     writeMidiexCopy();
     return true;

@@ -6,7 +6,9 @@
 #include "frame_commands.h"
 #include "midi/midi_ports_command.h"
 #include "midi/midi_thru.h"
+#include "packed_transfer.h"
 #include "page_commands.h"
+#include "pages/undo_steps.h"
 #include "player/transport_commands.h"
 
 #include <algorithm>
@@ -22,13 +24,18 @@ constexpr CommandRow kCommandTable1[] = {
     {cmd::kSave, saveCommand},
     {cmd::kSaveAs, saveAsCommand},
     {cmd::kExit, exitCommand},
+    {cmd::kImport, importCommand},
+    {cmd::kExportMidiFile, exportCommand},
     {cmd::kResetToCurrent, resetToCurrentCommand},
+    {cmd::kUndo, pages::undoCommand},
+    {cmd::kRedo, pages::redoCommand},
     {cmd::kCopy, copyCommand}, // Copy, never enabled
     {cmd::kLoadMidiFile, player::loadMidiFileCommand},
     {cmd::kPlayPause, player::playPauseCommand},
     {cmd::kRewind, player::rewindCommand},
     {cmd::kThru, midi::thruCommand},
     {cmd::kDirectories, setupDirectoriesCommand},
+    {cmd::kPackedPatchTransfer, packedTransferCommand},
     {cmd::kMidiPorts, midi::midiPortsMenuCommand},
     {cmd::kHelpIndex, helpCommand},
     {cmd::kAbout, aboutCommand},

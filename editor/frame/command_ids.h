@@ -12,8 +12,12 @@ constexpr WORD kOpen = 1226;
 constexpr WORD kSave = 1227;
 constexpr WORD kSaveAs = 1228;
 constexpr WORD kExit = 1229;
+constexpr WORD kImport = 1230;
+constexpr WORD kExportMidiFile = 1231;
 
 // Edit
+constexpr WORD kUndo = 1247;
+constexpr WORD kRedo = 1248;
 constexpr WORD kResetToCurrent = 1245;
 constexpr WORD kCopy = 1246;
 constexpr WORD kRename = 2225;
@@ -43,6 +47,7 @@ constexpr WORD kLocal = 1280;
 
 // Setup; the MIDI set-up adds the last two.
 constexpr WORD kDirectories = 1725;
+constexpr WORD kPackedPatchTransfer = 1728;
 constexpr WORD kMidiController = 1726;
 constexpr WORD kMidiPorts = 1727;
 

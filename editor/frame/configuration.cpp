@@ -89,6 +89,17 @@ void writeDirectories() {
     }
 }
 
+void readPackedSend() {
+    frameState().packedSend = readValue(kProgramSection, "PackedSend", "0", 2, kProgramFile) == "1";
+}
+
+void writePackedSend() {
+    if (!writeValue(kProgramSection, "PackedSend", frameState().packedSend ? "1" : "0",
+                    kProgramFile)) {
+        showMessage(MessageKind::Error, kCannotWriteIni);
+    }
+}
+
 void readMidiLibConfig() {
     frameState().szMidiLibConfig =
         readValue(kLibrarySection, "Config", "D0,65535", kMidiLibConfigBuffer, kLibraryFile);

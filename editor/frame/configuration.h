@@ -1,6 +1,6 @@
-// The two INI files: KZQMIDI.INI, section "Zandor!", holds the port names and the file
-// directories; MIDILib.INI, section "MIDI Lib", holds the MIDI library's configuration.
-// Nothing else reads or writes them.
+// The two INI files: KZQMIDI.INI, section "Zandor!", holds the port names, the file
+// directories, the start-up fanfare and the packed patch transfer; MIDILib.INI, section
+// "MIDI Lib", holds the MIDI library's configuration. Nothing else reads or writes them.
 #pragma once
 
 namespace frame {
@@ -19,6 +19,10 @@ void writeDirectories();
 // Fanfare=0 skips the About box and its fanfare at start-up; any other value, or none, keeps
 // them.
 void readStartUpFanfare();
+// PackedSend: "1" on, anything else (or missing) off.
+void readPackedSend();
+// Message 1024 when the write failed.
+void writePackedSend();
 void readMidiLibConfig();
 void writeMidiLibConfig();
 

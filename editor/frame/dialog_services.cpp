@@ -9,19 +9,47 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace frame {
 
-void showMessage(MessageKind kind, UINT number) {
+namespace {
+
+std::string messageText(UINT number) {
     char text[1002] = {};
     if (LoadString(frameState().hResLib, number, text, sizeof text) == 0) {
         LoadString(frameState().hInstApp, number, text, sizeof text);
     }
+    return text;
+}
+
+void showText(MessageKind kind, const std::string& text) {
     const UINT icon = kind == MessageKind::Error ? MB_ICONHAND : MB_ICONASTERISK;
-    MessageBox(nullptr, text, "Zandor!", icon | MB_OK | MB_TASKMODAL);
+    MessageBox(nullptr, text.c_str(), "Zandor!", icon | MB_OK | MB_TASKMODAL);
     if (frameState().hwndPage) {
         SetFocus(frameState().hwndPage);
     }
+}
+
+} // namespace
+
+void showMessage(MessageKind kind, UINT number) {
+    showText(kind, messageText(number));
+}
+
+void showCountedMessage(MessageKind kind, UINT number, std::initializer_list<int> counts) {
+    std::string text = messageText(number);
+    std::size_t at = 0;
+    for (int count : counts) {
+        at = text.find("%d", at);
+        if (at == std::string::npos) {
+            break;
+        }
+        const std::string digits = std::to_string(count);
+        text.replace(at, 2, digits);
+        at += digits.size();
+    }
+    showText(kind, text);
 }
 
 void showDebugText(const char* format, ...) {

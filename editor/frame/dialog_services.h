@@ -4,6 +4,8 @@
 
 #include "platform/types.h"
 
+#include <initializer_list>
+
 namespace frame {
 
 enum class MessageKind { Error = 1, Information = 2 };
@@ -11,6 +13,8 @@ enum class MessageKind { Error = 1, Information = 2 };
 // Shows the numbered text, the resource library's table first, then the program's own,
 // in a task-modal box captioned "Zandor!"; the focus then goes back to the open page.
 void showMessage(MessageKind kind, UINT number);
+// The same with the counts put in place of the text's "%d"s, in order.
+void showCountedMessage(MessageKind kind, UINT number, std::initializer_list<int> counts);
 
 // printf-style text in a task-modal box captioned "Debug".
 void showDebugText(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -4,6 +4,7 @@
 #include "files/multi_part_dialog.h"
 #include "files/multi_part_load.h"
 #include "files/patch_commands.h"
+#include "files/setup_commands.h"
 #include "frame/command_ids.h"
 #include "frame/frame_state.h"
 #include "frame/patch_state.h"
@@ -60,6 +61,24 @@ LRESULT saveAsCommand(HWND window, UINT, WPARAM, WORD, WORD) {
         return 1;
     }
     files::savePatchFile(frameState().scdFileNames.path, frameState().scdFileNames.title);
+    return 1;
+}
+
+LRESULT importCommand(HWND window, UINT, WPARAM, WORD, WORD) {
+    FrameState& state = frameState();
+    if (fileOpenDialog(kImportFilter, state.importFileNames, "SYX", state.fileDirectories.szDirSCD,
+                       window)) {
+        files::importSetUpFile(state.importFileNames.path);
+    }
+    return 1;
+}
+
+LRESULT exportCommand(HWND window, UINT, WPARAM, WORD, WORD) {
+    FrameState& state = frameState();
+    if (fileSaveDialog(kExportFilter, state.exportFileNames, "MID", state.fileDirectories.szDirMID,
+                       window)) {
+        files::exportMidiFile(state.exportFileNames.path);
+    }
     return 1;
 }
 

@@ -9,6 +9,8 @@ LRESULT newCommand(HWND window, UINT message, WPARAM command, WORD low, WORD hig
 LRESULT openCommand(HWND window, UINT message, WPARAM command, WORD low, WORD high);
 LRESULT saveCommand(HWND window, UINT message, WPARAM command, WORD low, WORD high);
 LRESULT saveAsCommand(HWND window, UINT message, WPARAM command, WORD low, WORD high);
+LRESULT importCommand(HWND window, UINT message, WPARAM command, WORD low, WORD high);
+LRESULT exportCommand(HWND window, UINT message, WPARAM command, WORD low, WORD high);
 LRESULT multiPartLoadCommand(HWND window, UINT message, WPARAM command, WORD low, WORD high);
 LRESULT multiPartSaveCommand(HWND window, UINT message, WPARAM command, WORD low, WORD high);
 

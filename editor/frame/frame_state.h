@@ -40,10 +40,14 @@ struct FrameState {
     bool startUpFanfare = true;
     // Escape, Enter or a click asked the About box to end its fanfare and close.
     bool aboutClosesAfterFanfare = false;
+    // Whole-patch sends carry runs of consecutive addresses per data set (PackedSend=1).
+    bool packedSend = false;
 
     // The buffers each kind of file keeps between its dialogs.
     FileNames scdFileNames;
     FileNames mpsFileNames;
+    FileNames importFileNames;
+    FileNames exportFileNames;
     FileNames midFileNames;
 
     // One picture a window: the About box can open over the Scale Tuning page, whose

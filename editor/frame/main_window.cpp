@@ -10,6 +10,7 @@
 #include "midi/midilib_entries.h"
 #include "midi/port_list.h"
 #include "midi/port_state.h"
+#include "pages/undo_steps.h"
 #include "part_selector.h"
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
@@ -46,6 +47,11 @@ LRESULT activateApp(HWND, UINT, WPARAM wParam, LPARAM) {
 LRESULT initMenu(HWND, UINT, WPARAM, LPARAM) {
     EnableMenuItem(frameState().hMenuMain, cmd::kSave,
                    MF_BYCOMMAND | (patchState().patchDirty ? MF_ENABLED : MF_GRAYED));
+    const auto enabledWhen = [](bool enabled) { return enabled ? MF_ENABLED : MF_GRAYED; };
+    EnableMenuItem(frameState().hMenuMain, cmd::kUndo,
+                   MF_BYCOMMAND | enabledWhen(gs::canUndo(patchState().history)));
+    EnableMenuItem(frameState().hMenuMain, cmd::kRedo,
+                   MF_BYCOMMAND | enabledWhen(gs::canRedo(patchState().history)));
     if (midi::midiState().midiMenuBuilt) {
         player::updateMidiMenu(frameState().hMenuMain);
     }

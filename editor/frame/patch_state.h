@@ -2,6 +2,7 @@
 // and the file it came from.
 #pragma once
 
+#include "gs/patch_history.h"
 #include "gs/patch_store.h"
 #include "gs/transmission.h"
 #include "gs/value_table.h"
@@ -30,6 +31,10 @@ struct PatchState {
     // The current Part as a block index (0 is Part 10).
     int curPartBlock = 1;
     bool patchDirty = false;
+    // The steps of Undo and Redo, and the patch as it was last loaded, cleared or saved:
+    // undoing back to it makes the patch unchanged again.
+    gs::PatchHistory history;
+    gs::PatchStream savedPatch;
     std::string szCurPatchFile = "UNTITLED";
     // Set by the first MIDIEX copy of a run, so that its note is shown once.
     bool midiexNoteShown = false;

@@ -13,6 +13,7 @@
 #include "midi/midi_state.h"
 #include "midi/midi_transmission.h"
 #include "midi/midilib_entries.h"
+#include "packed_transfer.h"
 #include "page_keys.h"
 #include "pages/patch_send.h"
 #include "platform/dialogs.h"
@@ -84,6 +85,8 @@ bool initApplication() {
     readDirectories();
     writeDirectories();
     readStartUpFanfare();
+    readPackedSend();
+    showPackedTransfer();
     // A MIDI problem is told only once the About box has closed.
     const UINT midiMessage = midi::setupMidi();
     if (frameState().startUpFanfare) {

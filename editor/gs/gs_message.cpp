@@ -15,7 +15,7 @@ std::uint8_t gsChecksum(const GsAddress& address, std::span<const std::uint8_t> 
 DataSetMessage buildDataSetMessage(std::uint8_t deviceId, const GsAddress& address,
                                    std::span<const std::uint8_t> data) {
     DataSetMessage message;
-    const std::size_t size = std::min(data.size(), static_cast<std::size_t>(kMaxEntrySize));
+    const std::size_t size = std::min(data.size(), kMaxDataBytes);
     auto out = message.bytes.begin();
     for (std::uint8_t byte : {std::uint8_t{0xF0}, std::uint8_t{0x41}, deviceId, std::uint8_t{0x42},
                               std::uint8_t{0x12}, address.high, address.middle, address.low}) {

@@ -11,7 +11,9 @@
 namespace gs {
 
 constexpr std::size_t kMessageOverhead = 10;
-constexpr std::size_t kMaxMessageSize = kMaxEntrySize + kMessageOverhead;
+// What a GS module takes in one data-set message; one map entry carries at most 16.
+constexpr std::size_t kMaxDataBytes = 128;
+constexpr std::size_t kMaxMessageSize = kMaxDataBytes + kMessageOverhead;
 
 struct DataSetMessage {
     std::array<std::uint8_t, kMaxMessageSize> bytes{};
@@ -23,7 +25,7 @@ struct DataSetMessage {
 // Two's complement of the sum of address and data, kept to 7 bits.
 std::uint8_t gsChecksum(const GsAddress& address, std::span<const std::uint8_t> data);
 
-// F0 41 dev 42 12, address, data (1 to 16 bytes), checksum, F7.
+// F0 41 dev 42 12, address, data (1 to kMaxDataBytes bytes), checksum, F7.
 DataSetMessage buildDataSetMessage(std::uint8_t deviceId, const GsAddress& address,
                                    std::span<const std::uint8_t> data);
 

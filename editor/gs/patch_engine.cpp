@@ -1,6 +1,7 @@
 #include "patch_engine.h"
 
 #include "gs_message.h"
+#include "packed_runs.h"
 
 #include <algorithm>
 
@@ -75,30 +76,49 @@ void applyToOne(PatchStore& store, PatchOp op, int number, int block, PatchOpIo&
         }
         break;
     case PatchOp::SendEdited:
+    case PatchOp::SendPacked:
         break;
+    }
+}
+
+// Each run goes out as it stands: its bytes are both its defaults and its currents.
+void sendPacked(PatchStore& store, PatchOpIo& io) {
+    const ParamEntry reset = lookupParam(store, kParamGsReset, 0);
+    io.transmission->sendEntry(toSend(store, reset), io.portHeld, true, false);
+    for (const PackedRun& run : packedRuns(store)) {
+        io.transmission->sendEntry({store.deviceId, run.address, run.bytes, run.bytes}, io.portHeld,
+                                   false, true);
     }
 }
 
 } // namespace
 
-void patchOp(PatchStore& store, PatchOp op, int number, int block, PatchOpIo& io) {
-    if (number != kAllParams) {
-        applyToOne(store, op, number, block, io);
-        return;
-    }
+void forEachInStreamOrder(const std::function<void(int number, int block)>& visit) {
     for (int n = 0; n < kFirstPartParam; ++n) {
-        applyToOne(store, op, n, 0, io);
+        visit(n, 0);
     }
     for (int b = 0; b < kBlockCount; ++b) {
         for (int n = kFirstPartParam; n < kFirstMatrixParam; ++n) {
-            applyToOne(store, op, n, b, io);
+            visit(n, b);
         }
     }
     for (int b = 0; b < kBlockCount; ++b) {
         for (int n = kFirstMatrixParam; n < kParamCount; ++n) {
-            applyToOne(store, op, n, b, io);
+            visit(n, b);
         }
     }
+}
+
+void patchOp(PatchStore& store, PatchOp op, int number, int block, PatchOpIo& io) {
+    if (op == PatchOp::SendPacked) {
+        sendPacked(store, io);
+        return;
+    }
+    if (number != kAllParams) {
+        applyToOne(store, op, number, block, io);
+        return;
+    }
+    forEachInStreamOrder([&](int n, int b) { applyToOne(store, op, n, b, io); });
 }
 
 } // namespace gs

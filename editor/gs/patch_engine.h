@@ -6,6 +6,7 @@
 #include "value_table.h"
 
 #include <array>
+#include <functional>
 #include <string_view>
 
 namespace gs {
@@ -17,6 +18,7 @@ enum class PatchOp {
     WriteCurrent,         // write the current bytes, raw
     WriteChangedMessages, // write a data-set message where current differs from default
     SendChanged,          // send a data-set message where current differs from default
+    SendPacked,           // whole patch only: the GS reset, then the packed runs
     ReadSelectedParts,    // read the current bytes of the selected blocks' Part parameters
 };
 
@@ -29,9 +31,9 @@ struct PatchOpIo {
     std::string_view name;                // SendEdited of the patch name
     ByteReader* reader = nullptr;         // ReadCurrent, ReadSelectedParts
     ByteWriter* writer = nullptr;         // WriteCurrent, WriteChangedMessages
-    Transmission* transmission = nullptr; // SendEdited, SendChanged
+    Transmission* transmission = nullptr; // SendEdited, SendChanged, SendPacked
     PartSelection selection{};            // ReadSelectedParts
-    bool portHeld = false;                // SendChanged
+    bool portHeld = false;                // SendChanged, SendPacked
     // Set by the readers when the data ends; while set, reads do nothing. The caller clears
     // it before reading a whole file.
     bool endOfData = false;
@@ -41,6 +43,10 @@ struct PatchOpIo {
 // parameter in stream order (the globals, then every block's 40 1x page, then every
 // block's 40 2x page).
 void patchOp(PatchStore& store, PatchOp op, int number, int block, PatchOpIo& io);
+
+// Calls visit(number, block) for every parameter in stream order: the globals (block 0),
+// then every block's 40 1x page, then every block's 40 2x page.
+void forEachInStreamOrder(const std::function<void(int number, int block)>& visit);
 
 // The length of the raw patch stream that WriteCurrent writes for the whole patch.
 constexpr int kPatchStreamSize = 1993;

@@ -13,10 +13,19 @@ namespace midi {
 
 namespace {
 
-// A sleep on the steady clock: it lasts its full time whatever the tick count reads, also
-// across its wrap, and handles no window messages meanwhile.
-void waitOut(std::chrono::milliseconds pause) {
-    std::this_thread::sleep_until(std::chrono::steady_clock::now() + pause);
+// A sleep that wakes this much early leaves the scheduler room to be late without the
+// pause running long; the rest is waited out awake.
+constexpr auto kWakeEarly = std::chrono::microseconds(1500);
+
+using Clock = std::chrono::steady_clock;
+
+// On the steady clock: the pause lasts its full time whatever the tick count reads, also
+// across its wrap, and handles no window messages itself.
+void waitUntil(Clock::time_point end) {
+    std::this_thread::sleep_until(end - kWakeEarly);
+    while (std::chrono::steady_clock::now() < end) {
+        std::this_thread::yield();
+    }
 }
 
 // Keeps the windows painted during a whole-patch send. A quit taken here goes back to the
@@ -51,24 +60,33 @@ void MidiTransmission::sendEntry(const gs::EntryToSend& entry, bool portHeld, bo
     }
     const gs::DataSetMessage message =
         gs::buildDataSetMessage(entry.deviceId, entry.address, entry.current);
-    midiSendBuffer(message.bytes.data(), static_cast<DWORD>(message.length), !portHeld, pause);
+    const auto pauseEnd =
+        handOver(message.bytes.data(), static_cast<DWORD>(message.length), !portHeld, pause);
+    // The window message is handled inside the pause, so that it does not lengthen it.
     if (portHeld) {
         dispatchOnePendingMessage();
     }
+    waitUntil(pauseEnd);
 }
 
-void midiSendBuffer(const BYTE* buffer, DWORD length, bool openClose,
-                    std::chrono::milliseconds pause) {
+std::chrono::steady_clock::time_point handOver(const BYTE* buffer, DWORD length, bool openClose,
+                                               std::chrono::milliseconds pause) {
     if (openClose && !openMidiPorts()) {
-        return;
+        return Clock::now();
     }
     if (!midiLib.sendSysEx(buffer, length)) {
         reportMidiError();
     }
+    const bool paced = midiLib.sysExAppliesAtOnce() == FALSE;
     if (openClose) {
         closeMidiPorts();
     }
-    waitOut(pause);
+    return paced ? Clock::now() + pause : Clock::now();
+}
+
+void midiSendBuffer(const BYTE* buffer, DWORD length, bool openClose,
+                    std::chrono::milliseconds pause) {
+    waitUntil(handOver(buffer, length, openClose, pause));
 }
 
 } // namespace midi

@@ -19,9 +19,13 @@ public:
 };
 
 // Hands one complete message to the library's System Exclusive port and waits out the
-// pause. openClose: open the ports before and close them after (a single edit). When the
-// open fails nothing is sent and there is no pause.
+// pause, unless the port applies messages at once. openClose: open the ports before and
+// close them after (a single edit). When the open fails nothing is sent and there is no
+// pause.
 void midiSendBuffer(const BYTE* buffer, DWORD length, bool openClose,
                     std::chrono::milliseconds pause);
+// The same without the wait: returns when the pause ends.
+std::chrono::steady_clock::time_point handOver(const BYTE* buffer, DWORD length, bool openClose,
+                                               std::chrono::milliseconds pause);
 
 } // namespace midi

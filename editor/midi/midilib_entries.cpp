@@ -21,6 +21,7 @@ bool bindMidiLib() {
         bindingRow("MidiLib_Ordinal22", midiLib.setOption),
         bindingRow("MidiLib_Ordinal28", midiLib.sendShort),
         bindingRow("MidiLib_Ordinal42", midiLib.sendSysEx),
+        bindingRow("MidiLib_Ordinal50", midiLib.sysExAppliesAtOnce),
         bindingRow("MidiLib_Ordinal21", midiLib.beginSong),
         bindingRow("MidiLib_Ordinal43", midiLib.setPlayMode),
         bindingRow("MidiLib_Ordinal41", midiLib.handTrack),

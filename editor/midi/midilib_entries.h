@@ -21,6 +21,8 @@ struct MidiLibEntries {
     decltype(&MidiLib_Ordinal22) setOption = nullptr;
     decltype(&MidiLib_Ordinal28) sendShort = nullptr;
     decltype(&MidiLib_Ordinal42) sendSysEx = nullptr;
+    // The System Exclusive port needs no pause after a message.
+    decltype(&MidiLib_Ordinal50) sysExAppliesAtOnce = nullptr;
     decltype(&MidiLib_Ordinal21) beginSong = nullptr;
     decltype(&MidiLib_Ordinal43) setPlayMode = nullptr;
     decltype(&MidiLib_Ordinal41) handTrack = nullptr;

@@ -2,6 +2,7 @@
 
 #include "frame/patch_state.h"
 #include "gs/patch_engine.h"
+#include "undo_steps.h"
 
 namespace pages {
 namespace {
@@ -21,7 +22,7 @@ void sendEdited(int number, int block) {
 
 } // namespace
 
-void commitValue(int number, int block) {
+void commitValue(int number, int block, bool gesture) {
     sendEdited(number, block);
     if (number == gs::kParamPartType) {
         frame::patchState().valueTable[gs::kParamToneNumber] = 0;
@@ -29,6 +30,7 @@ void commitValue(int number, int block) {
     }
     shareRhythmKit(number, block);
     frame::patchState().patchDirty = true;
+    noteParameterStep(number, block, gesture);
 }
 
 void shareRhythmKit(int number, int block) {

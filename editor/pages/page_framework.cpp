@@ -16,6 +16,7 @@
 #include "platform/resources.h"
 #include "scale_receive_page.h"
 #include "tone_rhythm_page.h"
+#include "undo_steps.h"
 
 #include <algorithm>
 #include <span>
@@ -216,6 +217,9 @@ BOOL scrollParam(HWND page, WORD code, int thumb, HWND bar, bool vertical) {
     case SB_THUMBPOSITION:
         next = thumb;
         break;
+    case SB_ENDSCROLL:
+        endEditGesture();
+        return TRUE;
     default:
         return TRUE;
     }
@@ -228,7 +232,7 @@ BOOL scrollParam(HWND page, WORD code, int thumb, HWND bar, bool vertical) {
     }
     frame::patchState().valueTable[number] = static_cast<std::int16_t>(value);
     showValue(page, number, vertical);
-    commitValue(number, frame::patchState().curPartBlock);
+    commitValue(number, frame::patchState().curPartBlock, true);
     return FALSE;
 }
 

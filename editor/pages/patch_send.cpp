@@ -12,6 +12,7 @@
 #include "platform/window.h"
 #include "send_progress.h"
 #include "tone_rhythm_page.h"
+#include "undo_steps.h"
 
 namespace pages {
 namespace {
@@ -74,6 +75,7 @@ int initPatch() {
     gs::initPatchDefaults(frame::patchState().patchStore);
     frame::frameState().hwndPage = nullptr;
     ShowWindow(frame::frameState().hwndMain, SW_SHOW);
+    forgetSteps();
     gs::PatchOpIo io;
     gs::patchOp(frame::patchState().patchStore, gs::PatchOp::ResetToDefaults, gs::kAllParams, 0,
                 io);
@@ -83,13 +85,22 @@ int initPatch() {
 }
 
 void patchChanged() {
-    gs::loadValueTable(frame::patchState().patchStore, frame::patchState().valueTable,
-                       frame::patchState().curPartBlock);
-    sendPatch();
-    refreshPage(frame::frameState().hwndPage);
-    if (frame::frameState().hwndPage != nullptr &&
-        frame::frameState().curPageCmd == cmd::kPageToneRhythm) {
-        refreshPartTypes(frame::frameState().hwndPage);
+    showRestoredPatch(true);
+    noteWholePatchStep();
+}
+
+void showRestoredPatch(bool sendWholePatch) {
+    frame::PatchState& patch = frame::patchState();
+    const HWND page = frame::frameState().hwndPage;
+    gs::loadValueTable(patch.patchStore, patch.valueTable, patch.curPartBlock);
+    if (sendWholePatch) {
+        sendPatch();
+    }
+    refreshPage(page);
+    if (page != nullptr && frame::frameState().curPageCmd == cmd::kPageToneRhythm) {
+        refreshPartTypes(page);
+        // The buttons were read Part by Part; the page goes on with the current one.
+        gs::loadValueTable(patch.patchStore, patch.valueTable, patch.curPartBlock);
     }
 }
 
@@ -100,12 +111,14 @@ void sendPatch() {
     enableWindows(FALSE);
     const HCURSOR previousCursor = SetCursor(LoadCursor(frame::frameState().hResLib, "SysEx"));
     {
+        const bool packed = frame::frameState().packedSend;
         SendProgress progress(*frame::patchState().transmission, frame::frameState().hwndMain,
-                              wholePatchMessageCount());
+                              wholePatchMessageCount(packed));
         gs::PatchOpIo io;
         io.transmission = &progress;
         io.portHeld = true;
-        gs::patchOp(frame::patchState().patchStore, gs::PatchOp::SendChanged, gs::kAllParams, 0,
+        gs::patchOp(frame::patchState().patchStore,
+                    packed ? gs::PatchOp::SendPacked : gs::PatchOp::SendChanged, gs::kAllParams, 0,
                     io);
     }
     dropInputMadeDuringTheSend();

@@ -1,6 +1,7 @@
 #include "send_progress.h"
 
 #include "frame/patch_state.h"
+#include "gs/packed_runs.h"
 #include "platform/window.h"
 
 #include <algorithm>
@@ -28,7 +29,10 @@ int countChanged(int firstNumber, int lastNumber, int block) {
 
 } // namespace
 
-int wholePatchMessageCount() {
+int wholePatchMessageCount(bool packed) {
+    if (packed) {
+        return 1 + static_cast<int>(gs::packedRuns(frame::patchState().patchStore).size());
+    }
     int count = countChanged(0, gs::kFirstPartParam, 0);
     for (int b = 0; b < gs::kBlockCount; ++b) {
         count += countChanged(gs::kFirstPartParam, gs::kParamCount, b);
@@ -61,6 +65,7 @@ void SendProgress::sendEntry(const gs::EntryToSend& entry, bool portHeld, bool i
     ++sent_;
     showCount();
     target_.sendEntry(entry, portHeld, isReset, force);
+    meter_.update(sent_, total_);
 }
 
 void SendProgress::showCount() {

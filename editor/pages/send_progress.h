@@ -1,9 +1,11 @@
-// Shows in the main window's title how far a whole-patch send has come: a send of a fully
-// edited patch takes 45 seconds and must not look hung.
+// Shows in the main window's title how far a whole-patch send has come, and in the window
+// "Sending Patch" once the send takes longer: a paced send of a fully edited patch takes
+// 45 seconds and must not look hung.
 #pragma once
 
 #include "gs/transmission.h"
 #include "platform/types.h"
+#include "send_meter.h"
 
 #include <string>
 
@@ -28,10 +30,11 @@ private:
     std::string title_;
     int total_;
     int sent_ = 0;
+    SendMeter meter_;
 };
 
 // The number of messages a whole-patch send of the store makes: the reset and every entry
-// whose current bytes differ from its defaults.
-int wholePatchMessageCount();
+// whose current bytes differ from its defaults, or the reset and the packed runs.
+int wholePatchMessageCount(bool packed);
 
 } // namespace pages

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fcntl.h>
 #include <new>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace player {
 namespace {
@@ -24,6 +27,17 @@ std::uint32_t bigEndian32(std::span<const std::uint8_t, 4> b) {
 }
 
 } // namespace
+
+bool isRegularFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat status {};
+    const bool regular = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    ::close(fd);
+    return regular;
+}
 
 bool readChunkTag(std::istream& in, const char (&tag)[5]) {
     const auto bytes = readBytes<4>(in);

@@ -7,6 +7,7 @@
 #include <istream>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace player {
@@ -30,6 +31,10 @@ struct TrackTable {
     std::array<std::vector<std::uint8_t>, kTrackSlots> trackMemory;
     std::array<std::uint32_t, kTrackSlots> trackLength{};
 };
+
+// True for a regular file. Only such a file is read: a pipe with no writer would block the
+// open, and a device such as /dev/zero never ends. The check opens without blocking.
+bool isRegularFile(const std::string& path);
 
 bool readChunkTag(std::istream& in, const char (&tag)[5]);
 std::optional<std::uint32_t> readLong(std::istream& in);

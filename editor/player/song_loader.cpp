@@ -10,6 +10,9 @@ namespace player {
 
 int loadMidiFile(const std::string& path) {
     playerState().songLoaded = false;
+    if (!isRegularFile(path)) {
+        return kMessageCannotOpenSong;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         return kMessageCannotOpenSong;

@@ -21,6 +21,8 @@ constexpr ACCEL kRows[] = {
     {0, 12, cmd::kLocal},       // Ctrl+L
     {0, 15, cmd::kOpen},        // Ctrl+O
     {0, 19, cmd::kSave},        // Ctrl+S
+    {0, 26, cmd::kUndo},        // Ctrl+Z
+    {0, 25, cmd::kRedo},        // Ctrl+Y
 };
 
 constexpr AcceleratorTable kAccelerators = {kRows, std::size(kRows)};

@@ -10,6 +10,7 @@ ResourceEntry mainMenuEntry();         // menu "SCMenu"
 ResourceEntry acceleratorsEntry();     // "Accelerators"
 ResourceEntry programIconEntry();      // icon "SCIcon"
 ResourceEntry setupDirectoriesEntry(); // dialog "SetupDirectories"
+ResourceEntry sendMeterEntry();        // dialog "SendingPatch"
 ResourceEntry helpDialogEntry();       // dialog "Help"
 
 } // namespace resources

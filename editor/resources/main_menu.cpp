@@ -16,11 +16,16 @@ constexpr MenuItemTemplate kFileItems[] = {
     {MF_STRING, cmd::kOpen, "&Open...\tCtrl+O", nullptr, 0},
     {MF_STRING, cmd::kSave, "&Save\tCtrl+S", nullptr, 0},
     {MF_STRING, cmd::kSaveAs, "Save &As...", nullptr, 0},
+    {MF_STRING, cmd::kImport, "&Import...", nullptr, 0},
+    {MF_STRING, cmd::kExportMidiFile, "&Export MIDI File...", nullptr, 0},
     separator,
     {MF_STRING, cmd::kExit, "E&xit", nullptr, 0},
 };
 
 constexpr MenuItemTemplate kEditItems[] = {
+    {MF_STRING, cmd::kUndo, "&Undo\tCtrl+Z", nullptr, 0},
+    {MF_STRING, cmd::kRedo, "&Redo\tCtrl+Y", nullptr, 0},
+    separator,
     {MF_STRING, cmd::kResetToCurrent, "&Reset to Current", nullptr, 0},
     {MF_STRING | MF_GRAYED, cmd::kRename, "Re&name...", nullptr, 0},
     separator,
@@ -48,6 +53,7 @@ constexpr MenuItemTemplate kSoundsItems[] = {
 
 constexpr MenuItemTemplate kSetupItems[] = {
     {MF_STRING, cmd::kDirectories, "&Directories...", nullptr, 0},
+    {MF_STRING, cmd::kPackedPatchTransfer, "&Packed Patch Transfer", nullptr, 0},
 };
 
 constexpr MenuItemTemplate kHelpItems[] = {

@@ -21,6 +21,16 @@ constexpr NumberedText kMessages[] = {
     {2022, "MIDIEX File saved with file extension .SYX"},
     {2026, "Invalid Starting Part"},
     {2028, "File save error - cannot write .SCD file"},
+    {2030, "The file you selected is neither a MIDIEX (.SYX) file nor a MIDI file"},
+    {2032, "The file you selected is damaged: a System Exclusive message in it is cut short"},
+    {2034, "The file you selected is damaged: a System Exclusive message in it never ends"},
+    {2036, "The file you selected is a damaged MIDI file"},
+    {2038, "The file you selected is too large for a GS set-up"},
+    {2040, "Nothing imported: none of the file's %d System Exclusive messages is a GS data "
+           "set for this patch"},
+    {2042, "GS set-up imported: %d messages applied, %d skipped"},
+    {2044, "File save error - cannot write MIDI file"},
+    {2046, "Cannot open the file you selected"},
 };
 
 ResourceEntry stringEntry(int number, const char* text) {

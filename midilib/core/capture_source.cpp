@@ -12,8 +12,9 @@ namespace {
 
 class CapturePort : public OutputPort {
 public:
-    explicit CapturePort(const std::string& path)
-        : fd_(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644)) {
+    CapturePort(const std::string& path, bool appliesAtOnce)
+        : fd_(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644)),
+          appliesAtOnce_(appliesAtOnce) {
         if (fd_ < 0) {
             throw PortError("cannot open the capture file " + path + ": " + std::strerror(errno));
         }
@@ -30,8 +31,11 @@ public:
         }
     }
 
+    bool appliesAtOnce() const override { return appliesAtOnce_; }
+
 private:
     int fd_;
+    bool appliesAtOnce_;
 };
 
 } // namespace
@@ -48,7 +52,8 @@ std::string captureLine(long long microseconds, Bytes message) {
     return line;
 }
 
-CaptureSource::CaptureSource(std::string path) : path_(std::move(path)) {}
+CaptureSource::CaptureSource(std::string path, bool appliesAtOnce)
+    : path_(std::move(path)), appliesAtOnce_(appliesAtOnce) {}
 
 std::vector<std::string> CaptureSource::outputNames() {
     if (path_.empty()) {
@@ -61,7 +66,7 @@ std::unique_ptr<OutputPort> CaptureSource::openOutput(const std::string& name) {
     if (path_.empty() || name != kCapturePortName) {
         throw PortError("no capture file is named");
     }
-    return std::make_unique<CapturePort>(path_);
+    return std::make_unique<CapturePort>(path_, appliesAtOnce_);
 }
 
 std::unique_ptr<InputPort> CaptureSource::openInput(const std::string&, InputHandler) {

@@ -10,10 +10,11 @@ namespace midilib {
 
 inline constexpr const char* kCapturePortName = "Capture to File";
 
-// Offers the one output port kCapturePortName while a file is named.
+// Offers the one output port kCapturePortName while a file is named. appliesAtOnce: the
+// port says it needs no pause after a message, as the built-in synthesizer does.
 class CaptureSource : public PortSource {
 public:
-    explicit CaptureSource(std::string path);
+    explicit CaptureSource(std::string path, bool appliesAtOnce = false);
     std::vector<std::string> outputNames() override;
     std::vector<std::string> inputNames() override { return {}; }
     std::unique_ptr<OutputPort> openOutput(const std::string& name) override;
@@ -21,6 +22,7 @@ public:
 
 private:
     std::string path_;
+    bool appliesAtOnce_;
 };
 
 std::string captureLine(long long microseconds, Bytes message);

@@ -294,6 +294,14 @@ bool Engine::sendSysEx(Bytes message) {
     return true;
 }
 
+bool Engine::sysExAppliesAtOnce() {
+    if (!open_ && !playing_) {
+        return false;
+    }
+    const auto& port = outputs_[sysexPort_];
+    return port && port->appliesAtOnce();
+}
+
 void Engine::beginSong(std::uint16_t division) {
     division_ = division;
     startBeat_ = 0;

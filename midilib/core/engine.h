@@ -58,6 +58,8 @@ public:
     bool sendShort(std::uint8_t status, std::uint8_t data1, std::uint8_t data2);
     // Returns once the message can have left a cable behind the port.
     bool sendSysEx(Bytes message);
+    // The open System Exclusive port needs no pause after a message.
+    bool sysExAppliesAtOnce();
 
     // A new set-up: division, no tracks, start at the beginning.
     void beginSong(std::uint16_t division);

@@ -35,6 +35,11 @@ private:
     std::mutex mutex_; // one writer at a time on the queue
     std::chrono::steady_clock::time_point lastSent_;
     bool serverGone_ = false;
+    // The process callback's own: the last System Exclusive message, when it was sent and
+    // where it went out, on JACK's clock.
+    jack_time_t lastPacedSentAt_ = 0;
+    jack_time_t lastPacedDue_ = 0;
+    bool placedPaced_ = false;
 };
 
 } // namespace midilib

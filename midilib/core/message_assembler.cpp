@@ -63,6 +63,11 @@ void MessageAssembler::feed(Bytes bytes, const Deliver& deliver) {
         } else if (byte >= 0x80) {
             begin(byte, deliver);
         } else if (inSysEx_) {
+            if (pending_.size() + 1 >= kMaxSysExLength) {
+                inSysEx_ = false; // its data bytes up to F7 now have no status and are dropped
+                pending_.clear();
+                continue;
+            }
             pending_.push_back(byte);
         } else {
             if (pending_.empty() && runningStatus_ != 0) {
@@ -79,6 +84,14 @@ void MessageAssembler::feed(Bytes bytes, const Deliver& deliver) {
             }
         }
     }
+}
+
+void MessageAssembler::feedEvent(Bytes event, const Deliver& deliver) {
+    if (!inSysEx_) {
+        runningStatus_ = 0;
+        pending_.clear();
+    }
+    feed(event, deliver);
 }
 
 } // namespace midilib

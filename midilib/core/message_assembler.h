@@ -14,8 +14,15 @@ namespace midilib {
 class MessageAssembler {
 public:
     using Deliver = std::function<void(Bytes message)>;
+    // A System Exclusive message that grows longer is dropped, so that a sender that never
+    // ends one cannot use up the memory.
+    static constexpr std::size_t kMaxSysExLength = std::size_t{1} << 20;
 
     void feed(Bytes bytes, const Deliver& deliver);
+    // One event of a port whose events are whole messages (JACK): running status does not
+    // carry over from the event before, so data bytes at its start only continue a System
+    // Exclusive message that is still open, and are dropped otherwise.
+    void feedEvent(Bytes event, const Deliver& deliver);
 
 private:
     void begin(std::uint8_t status, const Deliver& deliver);

@@ -29,6 +29,9 @@ public:
     // How long one byte takes on a 31250-baud cable behind this port; zero when there is
     // no cable, so nothing needs to wait for the wire.
     virtual std::chrono::microseconds byteTime() const { return {}; }
+    // True when the receiver takes each message in full as it arrives (no tone module
+    // behind a cable that needs time to digest it), so a sender need not pause after one.
+    virtual bool appliesAtOnce() const { return false; }
     // What the user should know about a port that opened but cannot do all its work (a
     // synthesizer without sound); empty when nothing. Asked once, after the port opened.
     virtual std::string openNotice() { return {}; }

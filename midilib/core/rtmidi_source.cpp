@@ -1,5 +1,6 @@
 #include "core/rtmidi_source.h"
 
+#include "core/jack_input_port.h"
 #include "core/jack_output_port.h"
 #include "core/jack_server.h"
 
@@ -97,6 +98,7 @@ private:
     RtMidiOut out_;
 };
 
+// ALSA sequencer inputs; JACK has its own.
 class RtMidiInputPort : public InputPort {
 public:
     RtMidiInputPort(RtMidi::Api api, const std::string& name, InputHandler handler) try
@@ -146,6 +148,9 @@ std::unique_ptr<OutputPort> RtMidiSource::openOutput(const std::string& name) {
 }
 
 std::unique_ptr<InputPort> RtMidiSource::openInput(const std::string& name, InputHandler handler) {
+    if (api_ == RtMidi::UNIX_JACK) {
+        return std::make_unique<JackInputPort>(kClientName, name, std::move(handler));
+    }
     return std::make_unique<RtMidiInputPort>(api_, name, std::move(handler));
 }
 

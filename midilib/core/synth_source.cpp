@@ -22,6 +22,8 @@ public:
         assembler_.feed(bytes, [this](Bytes message) { synth_->send(message); });
     }
 
+    bool appliesAtOnce() const override { return true; }
+
     std::string openNotice() override { return std::exchange(notice_, {}); }
 
 private:

@@ -29,7 +29,8 @@ midilib::PortCatalog makeCatalog() {
     catalog.addSource(std::make_unique<midilib::SynthSource>(midilib::readSynthConfig));
     catalog.addSource(std::make_unique<midilib::RtMidiSource>(RtMidi::LINUX_ALSA));
     catalog.addSource(std::make_unique<midilib::RtMidiSource>(RtMidi::UNIX_JACK));
-    catalog.addSource(std::make_unique<midilib::CaptureSource>(midilib::captureFilePath()));
+    catalog.addSource(std::make_unique<midilib::CaptureSource>(midilib::captureFilePath(),
+                                                               midilib::captureAppliesAtOnce()));
     return catalog;
 }
 
@@ -133,6 +134,10 @@ BOOL MidiLib_Ordinal42(const BYTE* data, DWORD length) {
         length = 0;
     }
     return engine().sendSysEx({data, length});
+}
+
+BOOL MidiLib_Ordinal50(void) {
+    return engine().sysExAppliesAtOnce() ? TRUE : FALSE;
 }
 
 BOOL MidiLib_Ordinal21(WORD division) {

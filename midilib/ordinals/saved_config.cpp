@@ -14,6 +14,8 @@ constexpr const char* kPortsKey = "Ports";
 constexpr const char* kInputKey = "In";
 constexpr const char* kCaptureKey = "CaptureFile";
 constexpr const char* kCaptureVariable = "ZANDOR_MIDI_CAPTURE";
+constexpr const char* kCaptureAtOnceKey = "CaptureAtOnce";
+constexpr const char* kCaptureAtOnceVariable = "ZANDOR_MIDI_CAPTURE_AT_ONCE";
 
 std::string outputKey(std::size_t index) {
     return "Out" + std::to_string(index + 1);
@@ -65,6 +67,14 @@ std::string captureFilePath() {
         return path;
     }
     return readKey(kCaptureKey);
+}
+
+bool captureAppliesAtOnce() {
+    if (const char* value = std::getenv(kCaptureAtOnceVariable);
+        value != nullptr && *value != '\0') {
+        return std::string(value) == "1";
+    }
+    return readKey(kCaptureAtOnceKey) == "1";
 }
 
 } // namespace midilib

@@ -12,5 +12,8 @@ PortNames readSavedPortNames();
 bool writeSavedPortNames(const PortNames& names);
 // The environment variable ZANDOR_MIDI_CAPTURE, else the key CaptureFile; empty for none.
 std::string captureFilePath();
+// The variable ZANDOR_MIDI_CAPTURE_AT_ONCE, else the key CaptureAtOnce: "1" makes the capture
+// port say that it needs no pause after a message.
+bool captureAppliesAtOnce();
 
 } // namespace midilib

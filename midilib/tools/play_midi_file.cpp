@@ -81,8 +81,11 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    std::ifstream in(argv[1], std::ios::binary);
-    if (!in) {
+    std::ifstream in;
+    if (player::isRegularFile(argv[1])) {
+        in.open(argv[1], std::ios::binary);
+    }
+    if (!in.is_open()) {
         std::fprintf(stderr, "%s cannot be opened\n", argv[1]);
         return 1;
     }

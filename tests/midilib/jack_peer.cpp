@@ -72,6 +72,7 @@ int JackPeer::process(jack_nframes_t frames, void* arg) {
     // The dummy driver's frame count runs slower than real time when its sleeps overrun,
     // so arrivals are stamped with the system's microsecond clock as the cycle runs.
     const double cycleMicros = static_cast<double>(jack_get_time());
+    const jack_nframes_t cycleStart = jack_last_frame_time(self->client_);
     void* in = jack_port_get_buffer(self->in_, frames);
     void* out = jack_port_get_buffer(self->out_, frames);
     jack_midi_clear_buffer(out);
@@ -80,8 +81,11 @@ int JackPeer::process(jack_nframes_t frames, void* arg) {
     for (jack_nframes_t i = 0; i < count; ++i) {
         jack_midi_event_t event;
         if (jack_midi_event_get(&event, in, i) == 0) {
-            self->received_.push_back({cycleMicros + event.time * 1e6 / self->rate_,
-                                       {event.buffer, event.buffer + event.size}});
+            self->received_.push_back(
+                {cycleMicros + event.time * 1e6 / self->rate_,
+                 {event.buffer, event.buffer + event.size},
+                 event.time,
+                 jack_frames_to_time(self->client_, cycleStart + event.time)});
         }
     }
     for (const auto& message : self->outgoing_) {

@@ -15,6 +15,8 @@ namespace midilib::test {
 struct Received {
     double micros; // system time of arrival (jack_get_time)
     std::vector<std::uint8_t> bytes;
+    jack_nframes_t offset;   // the frame inside its cycle
+    jack_time_t frameMicros; // the frame's time as JACK reckons it (jack_frames_to_time)
 };
 
 class JackPeer {

@@ -56,5 +56,36 @@ TEST(MessageAssembler, CutsBytesIntoWholeMessages) {
     }
 }
 
+TEST(MessageAssembler, EventsOfWholeMessagesKeepNoRunningStatus) {
+    MessageAssembler assembler;
+    std::vector<Block> messages;
+    const auto keep = [&](Bytes m) { messages.emplace_back(m.begin(), m.end()); };
+    for (const Block& event : std::vector<Block>{{0x90, 60, 100, 61, 100},
+                                                 {62, 100},
+                                                 {0xF0, 0x41},
+                                                 {0x10, 0x42},
+                                                 {0x90, 63, 100},
+                                                 {0x11, 0x12},
+                                                 {0xF7}}) {
+        assembler.feedEvent(event, keep);
+    }
+    EXPECT_EQ(messages, (std::vector<Block>{{0x90, 60, 100}, {0x90, 61, 100}, {0x90, 63, 100}}))
+        << "running status inside an event only; a note ends the open System Exclusive";
+}
+
+TEST(MessageAssembler, DropsSystemExclusiveThatNeverEnds) {
+    MessageAssembler assembler;
+    std::vector<Block> messages;
+    const auto keep = [&](Bytes m) { messages.emplace_back(m.begin(), m.end()); };
+    const Block packet(1024, 0x11);
+    assembler.feed(Block{0xF0}, keep);
+    for (std::size_t sent = 0; sent < 3 * MessageAssembler::kMaxSysExLength;
+         sent += packet.size()) {
+        assembler.feed(packet, keep);
+    }
+    assembler.feed(Block{0xF7, 0x90, 60, 100, 0xF0, 0x41, 0xF7}, keep);
+    EXPECT_EQ(messages, (std::vector<Block>{{0x90, 60, 100}, {0xF0, 0x41, 0xF7}}));
+}
+
 } // namespace
 } // namespace midilib

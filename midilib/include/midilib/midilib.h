@@ -74,6 +74,12 @@ MIDILIB_EXPORT BOOL MidiLib_Ordinal28(WORD status, WORD data1, WORD data2);
 // the message can have left a MIDI cable (320 microseconds a byte).
 MIDILIB_EXPORT BOOL MidiLib_Ordinal42(const BYTE* data, DWORD length);
 
+// Non-zero when the port of setting 23 applies every message as it arrives (the built-in
+// synthesizer; the capture port when CaptureAtOnce=1 or ZANDOR_MIDI_CAPTURE_AT_ONCE=1), so
+// that a sender need not pause after a System Exclusive message. Zero for a port with a
+// module behind it, and while the ports are closed.
+MIDILIB_EXPORT BOOL MidiLib_Ordinal50(void);
+
 // Starts a playback set-up: the song's division word (ticks per quarter note, or SMPTE),
 // no tracks, start at the beginning.
 MIDILIB_EXPORT BOOL MidiLib_Ordinal21(WORD division);

@@ -100,9 +100,9 @@ TEST_F(PatchFileTest, SavedFileReopensToTheSameValues) {
     EXPECT_EQ(std::filesystem::file_size(path), files::kPatchFileSize);
 
     SetUp();
-    const auto file = files::readWholeFile(path);
-    ASSERT_TRUE(file);
-    ASSERT_EQ(files::readPatchFile(store, *file), 0);
+    const files::WholeFile file = files::readWholeFile(path, files::kPatchFileSize);
+    ASSERT_EQ(file.fault, files::ReadFault::None);
+    ASSERT_EQ(files::readPatchFile(store, file.bytes), 0);
     EXPECT_EQ(store.parts, saved.parts);
     for (int i = 0; i < gs::kSystemEntryCount; ++i) {
         EXPECT_EQ(store.system[i].current, saved.system[i].current) << i;

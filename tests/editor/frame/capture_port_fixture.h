@@ -22,6 +22,7 @@ protected:
         WritePrivateProfileString("MIDI Lib", "Ports", "D0,65535", "MIDILib.INI");
         WritePrivateProfileString("MIDI Lib", "Out1", "Capture to File", "MIDILib.INI");
         SetMidiDeviceCountsForTesting(1, 0);
+        prepareProfiles();
         onBox = [this](const MessageBoxRecord&) {
             aboutOpenAtBox.push_back(frame::frameState().hwndAbout);
         };
@@ -35,6 +36,9 @@ protected:
         std::filesystem::remove(capture);
         EditorTest::TearDown();
     }
+
+    // What an earlier run left in the INI files besides the port choice.
+    virtual void prepareProfiles() {}
 
     std::vector<CapturedMessage> captured() const { return readCapture(capture); }
     std::vector<std::string> capturedHex() const { return readCaptureHex(capture); }

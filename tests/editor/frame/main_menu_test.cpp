@@ -39,8 +39,13 @@ TEST_F(EditorTest, MenuBarIsTheTemplatesWithTheNeverEnabledItemsGrayed) {
         "&File > &Open...\tCtrl+O =1226",
         "&File > &Save\tCtrl+S =1227",
         "&File > Save &As... =1228",
+        "&File > &Import... =1230",
+        "&File > &Export MIDI File... =1231",
         "&File > -",
         "&File > E&xit =1229",
+        "&Edit > &Undo\tCtrl+Z =1247",
+        "&Edit > &Redo\tCtrl+Y =1248",
+        "&Edit > -",
         "&Edit > &Reset to Current =1245",
         "&Edit > Re&name... =2225 grayed",
         "&Edit > -",
@@ -63,6 +68,7 @@ TEST_F(EditorTest, MenuBarIsTheTemplatesWithTheNeverEnabledItemsGrayed) {
         "&Sounds > Multi-Part &Save... =2235 grayed",
         "&MIDI =1275 grayed",
         "Se&tup > &Directories... =1725",
+        "Se&tup > &Packed Patch Transfer =1728",
         "&Help > &Index...\tF1 =1825",
         "&Help > &About... =1826",
     };
@@ -79,8 +85,8 @@ TEST_F(EditorTest, AcceleratorsKeepTheirStoredOrder) {
                        std::to_string(row.cmd));
     }
     const std::vector<std::string> expected = {
-        "1:112>1825", "9:34>2323", "9:33>2322", "0:20>1279", "0:16>1277",
-        "0:6>1276",   "0:18>1278", "0:12>1280", "0:15>1226", "0:19>1227",
+        "1:112>1825", "9:34>2323", "9:33>2322", "0:20>1279", "0:16>1277", "0:6>1276",
+        "0:18>1278",  "0:12>1280", "0:15>1226", "0:19>1227", "0:26>1247", "0:25>1248",
     };
     EXPECT_EQ(rows, expected);
 }

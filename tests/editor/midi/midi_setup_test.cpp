@@ -84,6 +84,7 @@ TEST_F(MidiSetup, NoInputDeviceBuildsTheMenusWithThruUnavailable) {
     EXPECT_EQ(itemsOf(GetSubMenu(frame::frameState().hMenuMain, 4)),
               (std::vector<MenuItem>{
                   {1725, "&Directories...", false},
+                  {1728, "&Packed Patch Transfer", false},
                   {0, "", false},
                   {1726, "MIDI &Controller", true},
                   {0, "", false},

@@ -6,6 +6,7 @@
 #include "page_fixture.h"
 #include "pages/page_framework.h"
 #include "pages/patch_send.h"
+#include "pages/send_meter.h"
 #include "platform/controls.h"
 #include "platform/cursor.h"
 #include "platform/keyboard.h"
@@ -13,6 +14,8 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTest>
+#include <algorithm>
+#include <thread>
 
 namespace pages_test {
 namespace {
@@ -210,6 +213,71 @@ TEST_F(PatchSendTest, OnTheToneRhythmPageThePartTypesFollowTheNewPatch) {
     pages::patchChanged();
     EXPECT_EQ(IsDlgButtonChecked(frame::frameState().hwndPage, 4324 + 600 + 2), BST_CHECKED);
     EXPECT_EQ(IsDlgButtonChecked(frame::frameState().hwndPage, 4324 + 600 + 0), BST_UNCHECKED);
+}
+
+struct MeterSeen {
+    HWND window;
+    std::string count;
+    int barWidth;
+};
+
+MeterSeen meterNow() {
+    const HWND meter = pages::openSendMeter();
+    if (meter == nullptr) {
+        return {nullptr, "", 0};
+    }
+    char text[64] = {};
+    GetDlgItemText(meter, pages::kSendCountId, text, sizeof text);
+    RECT bar{};
+    GetWindowRect(GetDlgItem(meter, pages::kSendBarId), &bar);
+    return {meter, text, bar.right - bar.left};
+}
+
+// Part level of every Part and pan of blocks 0 to 9: 26 changes, 27 messages.
+void changeManyEntries() {
+    for (int block = 0; block < gs::kBlockCount; ++block) {
+        for (int number : {74, 75}) {
+            if (number == 75 && block > 9) {
+                continue;
+            }
+            const gs::ParamEntry entry =
+                gs::lookupParam(frame::patchState().patchStore, number, block);
+            entry.current[0] = static_cast<std::uint8_t>(entry.defaults[0] ^ 1);
+        }
+    }
+}
+
+TEST_F(PatchSendTest, OnlyASendThatTakesOverHalfASecondShowsItsCountAndBar) {
+    pages::openPage("Basic1", cmd::kPageBasic1);
+    changeManyEntries();
+    std::vector<MeterSeen> seen;
+    transmission.betweenMessages = [&] { seen.push_back(meterNow()); };
+    pages::sendPatch();
+    ASSERT_EQ(seen.size(), 27u);
+    EXPECT_TRUE(std::ranges::all_of(seen, [](const MeterSeen& m) { return m.window == nullptr; }))
+        << "a quick send shows no window";
+
+    seen.clear();
+    transmission.betweenMessages = [&] {
+        seen.push_back(meterNow());
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    };
+    pages::sendPatch();
+    transmission.betweenMessages = nullptr;
+    ASSERT_EQ(seen.size(), 27u);
+    EXPECT_EQ(seen.front().window, nullptr) << "not before half a second";
+    const auto firstShown =
+        std::ranges::find_if(seen, [](const MeterSeen& m) { return m.window != nullptr; });
+    ASSERT_NE(firstShown, seen.end());
+    for (auto m = firstShown; m != seen.end(); ++m) {
+        EXPECT_EQ(m->window, firstShown->window) << "one window until the end";
+        if (m != firstShown) {
+            EXPECT_GE(m->barWidth, (m - 1)->barWidth);
+        }
+    }
+    EXPECT_EQ(seen.back().count, "Message 26 of 27");
+    EXPECT_GT(seen.back().barWidth, 0);
+    EXPECT_EQ(pages::openSendMeter(), nullptr) << "gone with the send";
 }
 
 } // namespace

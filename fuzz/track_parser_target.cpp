@@ -2,19 +2,9 @@
 // The first two bytes are the division word, the rest is split into up to four tracks.
 #include "core/song.h"
 #include "core/track_parser.h"
+#include "fuzz_check.h"
 
-#include <cstdlib>
 #include <vector>
-
-namespace {
-
-void check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 3) {
@@ -34,18 +24,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& block : blocks) {
         const midilib::ParsedTrack parsed = midilib::parseTrack(block);
         for (const auto& event : parsed.events) {
-            check(event.offset + std::size_t{event.length} <= block.size());
+            FUZZ_CHECK(event.offset + std::size_t{event.length} <= block.size());
         }
-        check(parsed.fault == midilib::TrackFault::None || parsed.faultOffset < block.size());
+        FUZZ_CHECK(parsed.fault == midilib::TrackFault::None || parsed.faultOffset < block.size());
         tracks.emplace_back(block);
     }
     if (const auto song = midilib::buildSong(division, tracks)) {
         std::int64_t previous = 0;
         for (const auto& event : song->events) {
-            check(event.offset + std::size_t{event.length} <= song->bytes.size());
-            check(event.nanos >= previous);
+            FUZZ_CHECK(event.offset + std::size_t{event.length} <= song->bytes.size());
+            FUZZ_CHECK(event.nanos >= previous);
             previous = event.nanos;
-            check(song->timing.tickAt(event.nanos) >= event.tick);
+            FUZZ_CHECK(song->timing.tickAt(event.nanos) >= event.tick);
         }
     }
     return 0;

@@ -1,0 +1,95 @@
+#include "data_set_receiver.h"
+
+#include "entry_order.h"
+#include "gs_message.h"
+#include "patch_engine.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace gs {
+namespace {
+
+constexpr std::uint8_t kRoland = 0x41;
+constexpr std::uint8_t kModelGs = 0x42;
+constexpr std::uint8_t kDataSet = 0x12;
+constexpr std::size_t kHeaderSize = 8; // F0, maker, device, model, command, address
+
+// Addresses count in 7-bit digits: 40 00 7F is followed by 40 01 00.
+int linearAddress(std::uint8_t high, std::uint8_t middle, std::uint8_t low) {
+    return (high << 14) | (middle << 7) | low;
+}
+
+struct AddressedByte {
+    int address;
+    int number;
+    int block;
+    int offset;
+};
+
+std::vector<AddressedByte> buildAddressMap() {
+    PatchStore store;
+    initPatchDefaults(store);
+    std::vector<AddressedByte> map;
+    for (const EntryKey& key : entriesInStreamOrder()) {
+        const ParamEntry entry = lookupParam(store, key.number, key.block);
+        const int base = linearAddress(entry.address.high, entry.address.middle, entry.address.low);
+        for (int i = 0; i < entry.size; ++i) {
+            map.push_back({base + i, key.number, key.block, i});
+        }
+    }
+    std::sort(map.begin(), map.end(),
+              [](const AddressedByte& a, const AddressedByte& b) { return a.address < b.address; });
+    return map;
+}
+
+const AddressedByte* findByte(int address) {
+    static const std::vector<AddressedByte> map = buildAddressMap();
+    const auto found = std::lower_bound(
+        map.begin(), map.end(), address,
+        [](const AddressedByte& entry, int wanted) { return entry.address < wanted; });
+    return found != map.end() && found->address == address ? &*found : nullptr;
+}
+
+void resetToDefaults(PatchStore& store) {
+    PatchOpIo io;
+    patchOp(store, PatchOp::ResetToDefaults, kAllParams, 0, io);
+}
+
+} // namespace
+
+DataSetOutcome receiveDataSet(PatchStore& store, std::span<const std::uint8_t> message) {
+    if (message.size() < kHeaderSize + 3 || message[1] != kRoland || message[3] != kModelGs ||
+        message[4] != kDataSet) {
+        return DataSetOutcome::NotGsDataSet;
+    }
+    if (message[2] != store.deviceId) {
+        return DataSetOutcome::OtherDevice;
+    }
+    const GsAddress address{message[5], message[6], message[7]};
+    const auto data = message.subspan(kHeaderSize, message.size() - kHeaderSize - 2);
+    if (gsChecksum(address, data) != message[message.size() - 2]) {
+        return DataSetOutcome::BadChecksum;
+    }
+    const int resetAddress = linearAddress(kAddressHigh, 0x00, 0x7F);
+    const int base = linearAddress(address.high, address.middle, address.low);
+    bool applied = false;
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        const int at = base + static_cast<int>(i);
+        if (at == resetAddress) {
+            // Other values there switch modes of later modules that this patch does not hold.
+            if (data[i] == 0) {
+                resetToDefaults(store);
+                applied = true;
+            }
+            continue;
+        }
+        if (const AddressedByte* target = findByte(at)) {
+            lookupParam(store, target->number, target->block).current[target->offset] = data[i];
+            applied = true;
+        }
+    }
+    return applied ? DataSetOutcome::Applied : DataSetOutcome::OutsidePatch;
+}
+
+} // namespace gs
