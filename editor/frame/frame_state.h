@@ -24,6 +24,8 @@ struct FrameState {
     HWND hwndPage = nullptr;
     // The open About box, or null.
     HWND hwndAbout = nullptr;
+    // The "Sending Patch" window of a long whole-patch send, or null.
+    HWND hwndSendMeter = nullptr;
     // Editor pages open below the main window as it was created, even after it moved.
     int mainWindowBottom = 0;
     std::string szProgramDir;
