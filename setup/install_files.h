@@ -20,8 +20,8 @@ struct InstallFile {
 // Into the installation directory.
 inline constexpr std::array<InstallFile, 3> programFiles = {{
     {"ZANDOR.EXE (Zandor! Program)", "Zandor.Ex_", "Zandor.Exe"},
-    {"ZANDOR.WRI (Zandor! ReadMe)", "Zandor.Wr_", "Zandor.Wri"},
-    {"ORDER.WRI (Order Form)", "Order.Wr_", "Order.Wri"},
+    {"ZANDOR.TXT (Zandor! ReadMe)", "Zandor.tx_", "Zandor.txt"},
+    {"ORDER.TXT (Order Form)", "Order.tx_", "Order.txt"},
 }};
 
 // Into the system directory (system_dir.h).

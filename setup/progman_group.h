@@ -20,8 +20,8 @@ struct ProgmanItem {
 
 inline constexpr std::array<ProgmanItem, 3> progmanItems = {{
     {"Zandor.Exe", "Zandor! v1.0"},
-    {"Zandor.Wri", "Zandor! ReadMe"},
-    {"Order.Wri", "Order Form"},
+    {"Zandor.txt", "Zandor! ReadMe"},
+    {"Order.txt", "Order Form"},
 }};
 
 inline constexpr std::string_view progmanGroupTitle = "Zandor!";

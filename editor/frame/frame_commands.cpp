@@ -5,6 +5,7 @@
 #include "frame/frame_state.h"
 #include "help_dialog.h"
 #include "midi/about_box.h"
+#include "midi/panic.h"
 #include "platform/keyboard.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
@@ -49,8 +50,7 @@ LRESULT aboutCommand(HWND, UINT, WPARAM, WORD, WORD) {
 }
 
 LRESULT panicCommand(HWND, UINT, WPARAM, WORD, WORD) {
-    MessageBox(nullptr, "Panic Button not yet available", "Zandor!",
-               MB_ICONEXCLAMATION | MB_OK | MB_TASKMODAL);
+    midi::sendPanic();
     SetFocus(frameState().hwndPage);
     return 1;
 }

@@ -2,6 +2,8 @@
 
 #include "dialog_services.h"
 #include "platform/dialogs.h"
+#include "readme_viewer.h"
+#include "resources/resource_ids.h"
 
 namespace frame {
 
@@ -10,6 +12,10 @@ extern "C" BOOL FPHELP(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
         placeWindow(dialog, Placement::ScreenCentre);
         disablePage();
         ShowWindow(dialog, SW_SHOW);
+        return TRUE;
+    }
+    if (message == WM_COMMAND && wParam == resources::kHelpReadMeId) {
+        showReadMe();
         return TRUE;
     }
     if (message == WM_COMMAND && (wParam == IDOK || wParam == IDCANCEL)) {

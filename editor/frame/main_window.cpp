@@ -18,6 +18,7 @@
 #include "platform/resources.h"
 #include "player/midi_menu.h"
 #include "player/playback.h"
+#include "readme_viewer.h"
 #include "resources/resource_ids.h"
 #include "shut_down.h"
 
@@ -104,6 +105,7 @@ constexpr MessageRow kMessageTable[] = {
     {WM_DESTROY, destroy},
     {WM_USER + 100, playbackStopped},
     {WM_USER + 108, midiLibraryNotice},
+    {kReadMeNotShown, readMeNotShown},
 };
 
 constexpr ToolButton kToolButtons[] = {

@@ -35,6 +35,8 @@ constexpr MenuRow kMidiPopupItems[] = {
     kSeparator,
     {MF_STRING, cmd::kThru, "&Thru\tCtrl+T"},
     {MF_STRING | MF_GRAYED, cmd::kLocal, "&Local\tCtrl+L"},
+    kSeparator,
+    {MF_STRING, cmd::kPanic, "&Panic"},
 };
 
 // Appended to the popup that holds "&Directories...".

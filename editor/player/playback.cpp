@@ -26,6 +26,16 @@ void restartSong() {
 
 void pauseSong() {}
 
+void unloadDamagedSong() {
+    playerState().songLoaded = false;
+    playerState().songPath.clear();
+    playerState().trackTable = TrackTable{};
+    frame::setTransportButtonsEnabled(false);
+    if (playerState().afterStop == &continueRestart) {
+        playerState().afterStop = nullptr;
+    }
+}
+
 } // namespace
 
 const Continuation continueRestart{restartSong, false};
@@ -100,6 +110,11 @@ void onPlaybackStopped(DWORD position) {
     midi::midiState().playing = false;
     frame::setToolButtonChecked(cmd::kPlayPause, false);
     midi::midiLib.releaseTracks();
+    // Why the library ended the song (a damaged track) is told before the ports are used
+    // again, which would clear it; such a song is not played again.
+    if (midi::reportMidiError()) {
+        unloadDamagedSong();
+    }
     const Continuation* action = playerState().afterStop;
     if (action != nullptr && action->keepsStopPosition) {
         playerState().resumePosition = position;

@@ -2,6 +2,7 @@
 #include "frame_resources.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "resource_ids.h"
 
 #include <iterator>
 
@@ -34,6 +35,8 @@ constexpr DialogControl kControls[] = {
     {ControlKind::Static, -1, kFamilyNote, 2, 131, 266, 22, SS_LEFT, nullptr},
     {ControlKind::Static, -1, kReadMe, 2, 153, 266, 24, SS_LEFT, nullptr},
     {ControlKind::Button, IDOK, "OK", 123, 200, 24, 14, BS_DEFPUSHBUTTON | WS_TABSTOP, nullptr},
+    {ControlKind::Button, kHelpReadMeId, "&ReadMe", 170, 200, 40, 14, BS_PUSHBUTTON | WS_TABSTOP,
+     nullptr},
 };
 
 constexpr DialogTemplate kHelp = {"Zandor! Online Help",

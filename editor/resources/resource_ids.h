@@ -16,4 +16,7 @@ constexpr int kMidFieldId = 105;
 constexpr int kScdFieldId = 106;
 constexpr int kMpsFieldId = 107;
 
+// Help.
+constexpr int kHelpReadMeId = 101;
+
 } // namespace resources

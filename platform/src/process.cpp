@@ -1,28 +1,62 @@
 #include "platform/message_box.h"
+#include "platform/messages.h"
 #include "platform/system.h"
 #include "responders.h"
 
 #include <QGuiApplication>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
 extern char** environ;
 
-UINT WinExecArgv(const char* const* arguments, int) {
-    constexpr UINT started = 33;
-    constexpr UINT notFound = 2;
+namespace {
+
+constexpr UINT kStarted = 33;
+constexpr UINT kNotFound = 2;
+constexpr WPARAM kCouldNotStart = 127;
+
+// The child's id, or 0 when it could not be started.
+pid_t spawnArguments(const char* const* arguments) {
     if (arguments == nullptr || arguments[0] == nullptr)
-        return notFound;
+        return 0;
     std::vector<char*> vector;
     for (const char* const* at = arguments; *at != nullptr; ++at)
         vector.push_back(const_cast<char*>(*at));
     vector.push_back(nullptr);
     pid_t child = 0;
-    int failed = posix_spawnp(&child, arguments[0], nullptr, nullptr, vector.data(), environ);
-    return failed == 0 ? started : notFound;
+    return posix_spawnp(&child, arguments[0], nullptr, nullptr, vector.data(), environ) == 0 ? child
+                                                                                             : 0;
+}
+
+} // namespace
+
+UINT WinExecArgv(const char* const* arguments, int) {
+    return spawnArguments(arguments) != 0 ? kStarted : kNotFound;
+}
+
+UINT WinExecArgvReporting(const char* const* arguments, HWND window, UINT message) {
+    const pid_t child = spawnArguments(arguments);
+    if (child == 0) {
+        PostMessage(window, message, kCouldNotStart, 0);
+        return kNotFound;
+    }
+    // A viewer may run as long as its window is open: its end is awaited on a thread.
+    std::thread([child, window, message] {
+        int status = 0;
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+        const bool succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (!succeeded)
+            PostMessage(window, message, WIFEXITED(status) ? WEXITSTATUS(status) : kCouldNotStart,
+                        0);
+    }).detach();
+    return kStarted;
 }
 
 void FatalAppExit(UINT, const char* text) {

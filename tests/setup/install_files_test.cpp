@@ -134,7 +134,7 @@ TEST_F(InstallFileSet, InstallsEveryFileAndMovesTheMeter) {
     EXPECT_EQ(dialogs.meterPositions, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(dialogs.descriptions,
               (std::vector<std::string>{"ZANDOR.EXE (Zandor! Program)",
-                                        "ZANDOR.WRI (Zandor! ReadMe)", "ORDER.WRI (Order Form)"}));
+                                        "ZANDOR.TXT (Zandor! ReadMe)", "ORDER.TXT (Order Form)"}));
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -186,8 +186,8 @@ TEST_F(InstallFileSet, AConfirmedCancelStopsBeforeTheNextFileWithNothingHalfInst
     EXPECT_FALSE(
         setup::installFileSet(dialogs, setup::programFiles, target.path(), disk.path(), 0));
     EXPECT_TRUE(installed("Zandor.Exe"));
-    EXPECT_FALSE(fs::exists(target / "Zandor.Wri"));
-    EXPECT_FALSE(fs::exists(target / "Order.Wri"));
+    EXPECT_FALSE(fs::exists(target / "Zandor.txt"));
+    EXPECT_FALSE(fs::exists(target / "Order.txt"));
     EXPECT_TRUE(leftovers().empty());
     EXPECT_GE(dialogs.pumps, 2);
 }

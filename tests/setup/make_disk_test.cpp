@@ -28,8 +28,8 @@ protected:
         built["KZQMIDI.DLL"] = setup_test::randomBytes(16, 2);
         built["MIDILib.DLL"] = setup_test::randomBytes(70000, 3);
         built["CTL3D.DLL"] = Bytes(20000, 0);
-        built["Zandor.Wri"] = setup_test::textBytes(std::string(40, ' ') + "Zandor! ReadMe\n");
-        built["Order.Wri"] = setup_test::textBytes("Order Form\nName:\nAddress:\n");
+        built["Zandor.txt"] = setup_test::textBytes(std::string(40, ' ') + "Zandor! ReadMe\n");
+        built["Order.txt"] = setup_test::textBytes("Order Form\nName:\nAddress:\n");
         built["SETUP.EXE"] = setup_test::randomBytes(5000, 4);
         built["ZanMeter.DLL"] = setup_test::randomBytes(3000, 5);
         for (const auto& [name, bytes] : built) {
@@ -46,8 +46,8 @@ TEST_F(MakeDisk, TheDiskInstallsEveryFileByteForByte) {
     ASSERT_EQ(makeDisk(), 0);
     const fs::path a = disk.path() / "A";
     EXPECT_EQ(names(a),
-              (std::vector<std::string>{"CTL3D.DL_", "KZQMIDI.DL_", "MIDILib.DL_", "Order.Wr_",
-                                        "SETUP.EXE", "ZanMeter.DLL", "Zandor.Ex_", "Zandor.Wr_"}));
+              (std::vector<std::string>{"CTL3D.DL_", "KZQMIDI.DL_", "MIDILib.DL_", "Order.tx_",
+                                        "SETUP.EXE", "ZanMeter.DLL", "Zandor.Ex_", "Zandor.tx_"}));
     for (const auto name : setup::uncompressedDiskFiles) {
         EXPECT_EQ(setup_test::readFile(a / name), built[std::string(name)]) << name;
     }

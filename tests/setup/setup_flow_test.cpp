@@ -158,8 +158,8 @@ protected:
                                  "CTL3D.DLL", "Zandor.Exe"}) {
             built[name] = setup_test::readFile(fs::path(TEST_BUILD) / name);
         }
-        built["Zandor.Wri"] = setup_test::readFile(fs::path(DOCUMENTS_DIR) / "Zandor.Wri");
-        built["Order.Wri"] = setup_test::readFile(fs::path(DOCUMENTS_DIR) / "Order.Wri");
+        built["Zandor.txt"] = setup_test::readFile(fs::path(DOCUMENTS_DIR) / "Zandor.txt");
+        built["Order.txt"] = setup_test::readFile(fs::path(DOCUMENTS_DIR) / "Order.txt");
     }
     std::map<std::string, Bytes> built;
 
@@ -268,20 +268,20 @@ TEST_F(SetupFlow, InstallsEverythingIntoTheOfferedDirectoryAndMakesTheGroup) {
     EXPECT_EQ(receivedCommands,
               (std::vector<std::string>{"[CreateGroup(Zandor!,KZQMIDI.GRP)]",
                                         "[AddItem(" + dir + "/Zandor.Exe,Zandor! v1.0)]",
-                                        "[AddItem(" + dir + "/Zandor.Wri,Zandor! ReadMe)]",
-                                        "[AddItem(" + dir + "/Order.Wri,Order Form)]"}));
+                                        "[AddItem(" + dir + "/Zandor.txt,Zandor! ReadMe)]",
+                                        "[AddItem(" + dir + "/Order.txt,Order Form)]"}));
     const std::string program = desktopFile("Zandor.Exe");
     EXPECT_NE(program.find("Name=Zandor! v1.0\n"), std::string::npos) << program;
     EXPECT_NE(program.find("Exec=" + dir + "/Zandor.Exe\n"), std::string::npos) << program;
     EXPECT_NE(program.find("Categories=X-KZQMIDI;\n"), std::string::npos) << program;
-    EXPECT_NE(desktopFile("Zandor.Wri").find("Exec=xdg-open " + dir + "/Zandor.Wri\n"),
+    EXPECT_NE(desktopFile("Zandor.txt").find("Exec=xdg-open " + dir + "/Zandor.txt\n"),
               std::string::npos);
-    EXPECT_NE(desktopFile("Order.Wri").find("Name=Order Form\n"), std::string::npos);
+    EXPECT_NE(desktopFile("Order.txt").find("Name=Order Form\n"), std::string::npos);
     EXPECT_TRUE(fs::exists(home.path() / ".local/share/desktop-directories/KZQMIDI.directory"));
     EXPECT_TRUE(fs::exists(home.path() / ".config/menus/applications-merged/KZQMIDI.menu"));
 
     ASSERT_EQ(started.size(), 2u);
-    EXPECT_EQ(started[0].arguments, (std::vector<std::string>{"xdg-open", dir + "/Zandor.Wri"}));
+    EXPECT_EQ(started[0].arguments, (std::vector<std::string>{"xdg-open", dir + "/Zandor.txt"}));
     EXPECT_EQ(started[0].show, SW_SHOWMAXIMIZED);
     EXPECT_EQ(started[1].arguments, std::vector<std::string>{dir + "/Zandor.Exe"});
     EXPECT_EQ(started[1].show, SW_SHOW);
@@ -315,7 +315,7 @@ TEST_F(SetupFlow, AsksAgainForUnusableDirectoriesAndStartsProgramManager) {
               std::string::npos)
         << entry;
     ASSERT_EQ(started.size(), 1u) << "No: the program is not started";
-    EXPECT_EQ(started[0].arguments, (std::vector<std::string>{"xdg-open", odd + "/Zandor.Wri"}));
+    EXPECT_EQ(started[0].arguments, (std::vector<std::string>{"xdg-open", odd + "/Zandor.txt"}));
 }
 
 TEST_F(SetupFlow, TooLittleFreeSpaceNamesTheDriveAndAsksAgain) {
@@ -368,33 +368,33 @@ TEST_F(SetupFlow, CancelDuringCopyingStopsBeforeTheNextFile) {
     run();
     EXPECT_EQ(shown, (std::vector<std::string>{text(1010), text(1004)}));
     EXPECT_EQ(setup_test::readFile(installDir() + "/Zandor.Exe"), built["Zandor.Exe"]);
-    EXPECT_EQ(setup_test::readFile(installDir() + "/Zandor.Wri"), built["Zandor.Wri"]);
+    EXPECT_EQ(setup_test::readFile(installDir() + "/Zandor.txt"), built["Zandor.txt"]);
     std::vector<std::string> left;
     for (const auto& entry : fs::directory_iterator(installDir())) {
         left.push_back(entry.path().filename().string());
     }
     std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{"Zandor.Exe", "Zandor.Wri"})) << "no temporary file";
+    EXPECT_EQ(left, (std::vector<std::string>{"Zandor.Exe", "Zandor.txt"})) << "no temporary file";
     EXPECT_FALSE(fs::exists(home.path() / "system/KZQMIDI.DLL"));
     EXPECT_TRUE(receivedCommands.empty());
     EXPECT_TRUE(started.empty());
 }
 
 TEST_F(SetupFlow, RetryInstallsTheFileAfterTheCauseIsGoneAndCancelAbandons) {
-    const fs::path protectedFile = fs::path(installDir()) / "Zandor.Wri";
+    const fs::path protectedFile = fs::path(installDir()) / "Zandor.txt";
     fs::create_directories(installDir());
     setup_test::writeFile(protectedFile, setup_test::textBytes("an old ReadMe of the user's"));
     fs::permissions(protectedFile, fs::perms::owner_read);
     steps = {{std::nullopt, IDOK}};
     answer = [&](const std::string& box) {
-        if (box == text(1014, {"Zandor.Wri"})) {
+        if (box == text(1014, {"Zandor.txt"})) {
             fs::permissions(protectedFile, fs::perms::owner_read | fs::perms::owner_write);
             return IDRETRY;
         }
         return box == text(1005) ? IDNO : IDOK;
     };
     run();
-    EXPECT_EQ(shown, (std::vector<std::string>{text(1014, {"Zandor.Wri"}), text(1005)}));
+    EXPECT_EQ(shown, (std::vector<std::string>{text(1014, {"Zandor.txt"}), text(1005)}));
     expectInstalled(installDir());
 
     shown.clear();
@@ -404,14 +404,14 @@ TEST_F(SetupFlow, RetryInstallsTheFileAfterTheCauseIsGoneAndCancelAbandons) {
     fs::permissions(protectedFile, fs::perms::owner_read);
     steps = {{std::nullopt, IDOK}};
     answer = [](const std::string& box) {
-        return box == text(1014, {"Zandor.Wri"}) ? IDCANCEL : IDOK;
+        return box == text(1014, {"Zandor.txt"}) ? IDCANCEL : IDOK;
     };
     receivedCommands.clear();
     run();
-    EXPECT_EQ(shown, (std::vector<std::string>{text(1014, {"Zandor.Wri"}), text(1004)}));
+    EXPECT_EQ(shown, (std::vector<std::string>{text(1014, {"Zandor.txt"}), text(1004)}));
     EXPECT_EQ(setup_test::readFile(protectedFile),
               setup_test::textBytes("an old ReadMe of the user's"));
-    EXPECT_FALSE(fs::exists(fs::path(installDir()) / "Order.Wri"));
+    EXPECT_FALSE(fs::exists(fs::path(installDir()) / "Order.txt"));
     EXPECT_TRUE(receivedCommands.empty());
 }
 

@@ -136,10 +136,10 @@ TEST_F(VersionInstall, ProgramsAndLibrariesBecomeExecutableOtherFilesDoNot) {
     putOnDisk("CTL3D.DL_", elf);
     ASSERT_EQ(install("Zandor.Exe"), 0u);
     putOnDisk("CTL3D.DL_", setup_test::textBytes("A ReadMe that is not a program at all."));
-    ASSERT_EQ(install("Zandor.Wri"), 0u);
+    ASSERT_EQ(install("Zandor.txt"), 0u);
     const auto exec = fs::perms::owner_exec;
     EXPECT_NE(fs::status(target / "Zandor.Exe").permissions() & exec, fs::perms::none);
-    EXPECT_EQ(fs::status(target / "Zandor.Wri").permissions() & exec, fs::perms::none);
+    EXPECT_EQ(fs::status(target / "Zandor.txt").permissions() & exec, fs::perms::none);
 }
 
 TEST_F(VersionInstall, AnInstalledFileInAnotherLetterCaseIsTheSameModule) {

@@ -19,6 +19,11 @@ int GetSystemMetrics(int index);
 // success, 2 when the program cannot be started, as the original reported it.
 UINT WinExecArgv(const char* const* arguments, int showCommand);
 
+// As WinExecArgv, and the program's end is awaited beside the caller's thread: when it ends
+// with a failure, or cannot be started at all, message is posted to window with the exit
+// status in wParam (127 for a program that could not be started).
+UINT WinExecArgvReporting(const char* const* arguments, HWND window, UINT message);
+
 // Shows the text in a system message box when there is a display, always writes it to
 // standard error, and ends the process with status 1.
 [[noreturn]] void FatalAppExit(UINT action, const char* text);

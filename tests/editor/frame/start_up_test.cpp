@@ -114,14 +114,17 @@ TEST_F(EditorTest, CommandsWithoutHandlersSayNotYetAvailable) {
     boxes.clear();
     EXPECT_EQ(SendMessage(frame::frameState().hwndMain, WM_COMMAND, 1280, 0), 1) << "Local";
     EXPECT_EQ(SendMessage(frame::frameState().hwndMain, WM_COMMAND, 4000, 0), 1);
-    EXPECT_EQ(SendMessage(frame::frameState().hwndMain, WM_COMMAND, 2324, 0), 1);
-    ASSERT_EQ(boxes.size(), 3u);
+    ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].text, kNotYetAvailable);
     EXPECT_EQ(boxes[0].type, MB_ICONASTERISK | MB_OK | MB_TASKMODAL);
     EXPECT_EQ(boxes[1].text, kNotYetAvailable);
-    EXPECT_EQ(boxes[2].text, "Panic Button not yet available");
-    EXPECT_EQ(boxes[2].caption, "Zandor!");
-    EXPECT_EQ(boxes[2].type, MB_ICONEXCLAMATION | MB_OK | MB_TASKMODAL);
+}
+
+TEST_F(EditorTest, PanicWithoutMidiSaysNothing) {
+    ASSERT_TRUE(startEditor());
+    boxes.clear();
+    EXPECT_EQ(SendMessage(frame::frameState().hwndMain, WM_COMMAND, 2324, 0), 1);
+    EXPECT_TRUE(boxes.empty()) << boxes.front().text;
 }
 
 } // namespace

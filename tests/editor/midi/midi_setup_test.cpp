@@ -80,6 +80,8 @@ TEST_F(MidiSetup, NoInputDeviceBuildsTheMenusWithThruUnavailable) {
                   {0, "", false},
                   {1279, "&Thru\tCtrl+T", false},
                   {1280, "&Local\tCtrl+L", true},
+                  {0, "", false},
+                  {2324, "&Panic", false},
               }));
     EXPECT_EQ(itemsOf(GetSubMenu(frame::frameState().hMenuMain, 4)),
               (std::vector<MenuItem>{

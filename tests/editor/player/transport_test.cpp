@@ -222,6 +222,51 @@ INSTANTIATE_TEST_SUITE_P(
                                   {{1038, MB_ICONSTOP}, {1034, MB_ICONSTOP}, {1004, MB_ICONSTOP}}}),
     [](const auto& info) { return std::string(info.param.what); });
 
+// A whole track block whose events go wrong: the library plays up to the fault, then stops
+// with its reason.
+TEST_F(Transport, ADamagedTrackIsToldOnceAndTheSongIsLeftUnloaded) {
+    const struct {
+        const char* what;
+        Bytes fault;
+        std::vector<int> heard;
+        const char* reason;
+    } cases[] = {
+        {"a data byte with no status before the first note",
+         {0x40},
+         {},
+         "Track 1 is damaged at byte 0: a data byte has no status byte before it"},
+        {"an undefined status after two notes",
+         {0xF4},
+         {60, 61},
+         "Track 1 is damaged at byte 23: an event has a status byte that a MIDI file cannot hold"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        Bytes track = row.heard.empty() ? Bytes{0x00} : scaleTrack(60, 2, kQuickBeat);
+        if (!row.heard.empty()) {
+            track.resize(track.size() - 3); // the end of track, after its delta
+        }
+        track.insert(track.end(), row.fault.begin(), row.fault.end());
+        track.insert(track.end(), {0x00, 0xFF, 0x2F, 0x00});
+        const std::size_t mark = captured().size();
+        boxes.clear();
+        stops = 0;
+        loadCommand(writeSong("damaged.mid", songFile({track})));
+        ASSERT_TRUE(pumpUntil([this] { return stops >= 1 && !boxes.empty(); }));
+        pumpUntil([] { return false; }, std::chrono::milliseconds(600));
+        EXPECT_EQ(stops, 1) << "not played again";
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].caption, "MIDI I/O Error");
+        EXPECT_EQ(boxes[0].text.substr(0, std::string(row.reason).size()), row.reason)
+            << boxes[0].text;
+        EXPECT_EQ(notesFrom(mark), row.heard);
+        EXPECT_FALSE(player::playerState().songLoaded);
+        EXPECT_FALSE(midi::midiState().playing);
+        EXPECT_FALSE(toolButtonEnabled(1277));
+        EXPECT_FALSE(toolButtonEnabled(1278));
+    }
+}
+
 TEST_F(Transport, AFirstLoadThatFailsHasNothingToReload) {
     loadCommand(writeSong("header.mid", Bytes{'M', 'T', 'h', 'd', 0, 0, 0, 8}));
     ASSERT_EQ(boxes.size(), 1u);
