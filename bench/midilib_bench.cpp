@@ -315,23 +315,28 @@ double jackMicros(Clock::time_point t) {
            steadyNow;
 }
 
-// Arrival at the outside client (its frame, on JACK's clock) minus each event's due time,
-// less one cycle of the test server (128 frames at 48 kHz).
+// Arrival at the outside client (its frame, on JACK's clock) minus each event's due time.
+// Its median is the fixed latency (one cycle of the test server, 128 frames at 48 kHz, and
+// the two clocks' difference); the error is the distance from it.
 void printTimingError(const char* who, const std::vector<midilib::test::Received>& got,
                       const std::vector<double>& due) {
-    constexpr double kCycleMicros = 128 * 1e6 / 48000;
-    std::vector<double> error;
+    std::vector<double> late;
     for (std::size_t i = 0; i < got.size() && i < due.size(); ++i) {
-        error.push_back(std::abs(static_cast<double>(got[i].frameMicros) - due[i] - kCycleMicros));
+        late.push_back(static_cast<double>(got[i].frameMicros) - due[i]);
     }
-    if (error.empty()) {
+    if (late.empty()) {
         std::printf("JACK timing error, %s: nothing arrived\n", who);
         return;
     }
+    const double fixed = statsOf(late).p50;
+    std::vector<double> error;
+    for (double l : late) {
+        error.push_back(std::abs(l - fixed));
+    }
     const Stats s = statsOf(error);
-    std::printf("JACK timing error at an outside client, %-28s (%zu of %zu events, one cycle "
-                "taken as fixed latency): p50 %6.0f us  p99 %6.0f us  max %6.0f us\n",
-                who, got.size(), due.size(), s.p50, s.p99, s.max);
+    std::printf("JACK timing error at an outside client, %-22s (%zu of %zu events; fixed latency "
+                "%.0f us): p50 %5.0f us  p99 %5.0f us  max %5.0f us\n",
+                who, got.size(), due.size(), fixed, s.p50, s.p99, s.max);
 }
 
 // The dense song through the library's sequencer and JACK output, and through a plain

@@ -4,10 +4,13 @@
 
 #include "frame/directory_check.h"
 #include "frame/file_names.h"
+#include "frame/loaded_picture.h"
+#include "platform/gdi.h"
 #include "platform/menus.h"
 #include "platform/types.h"
 
 #include <string>
+#include <vector>
 
 namespace frame {
 
@@ -21,6 +24,8 @@ struct FrameState {
     HWND hwndPage = nullptr;
     // The open About box, or null.
     HWND hwndAbout = nullptr;
+    // The "Sending Patch" window of a long whole-patch send, or null.
+    HWND hwndSendMeter = nullptr;
     // Editor pages open below the main window as it was created, even after it moved.
     int mainWindowBottom = 0;
     std::string szProgramDir;
@@ -45,6 +50,15 @@ struct FrameState {
     FileNames mpsFileNames;
     FileNames importFileNames;
     FileNames exportFileNames;
+    FileNames midFileNames;
+
+    // One picture a window: the About box can open over the Scale Tuning page, whose
+    // picture stays loaded meanwhile.
+    std::vector<LoadedPicture> pictures;
+    // The About box's lines: line 1 in the large font, lines 2, 4 and 6 in the small one;
+    // both live while the box is open.
+    HFONT aboutSmallFont = nullptr;
+    HFONT aboutLargeFont = nullptr;
 };
 
 FrameState& frameState();

@@ -9,25 +9,11 @@
 namespace frame {
 namespace {
 
-struct LoadedPicture {
-    HWND window = nullptr;
-    HDC windowDc = nullptr;
-    HDC memoryDc = nullptr;
-    HGDIOBJ previous = nullptr;
-    HBITMAP picture = nullptr;
-    int width = 0;
-    int height = 0;
-};
-
-// One picture a window: the About box can open over the Scale Tuning page, whose picture
-// stays loaded meanwhile.
-std::vector<LoadedPicture> pictures;
-
 LoadedPicture* pictureOf(HWND window) {
     const auto found =
-        std::find_if(pictures.begin(), pictures.end(),
+        std::find_if(frameState().pictures.begin(), frameState().pictures.end(),
                      [window](const LoadedPicture& p) { return p.window == window; });
-    return found == pictures.end() ? nullptr : &*found;
+    return found == frameState().pictures.end() ? nullptr : &*found;
 }
 
 void release(HWND window) {
@@ -39,7 +25,8 @@ void release(HWND window) {
     DeleteDC(loaded->memoryDc);
     ReleaseDC(loaded->window, loaded->windowDc);
     DeleteObject(loaded->picture);
-    pictures.erase(pictures.begin() + (loaded - pictures.data()));
+    frameState().pictures.erase(frameState().pictures.begin() +
+                                (loaded - frameState().pictures.data()));
 }
 
 void load(HWND window, const char* name) {
@@ -54,7 +41,7 @@ void load(HWND window, const char* name) {
     loaded.windowDc = GetDC(window);
     loaded.memoryDc = CreateCompatibleDC(loaded.windowDc);
     loaded.previous = SelectObject(loaded.memoryDc, loaded.picture);
-    pictures.push_back(loaded);
+    frameState().pictures.push_back(loaded);
 }
 
 } // namespace

@@ -34,9 +34,6 @@ const player::Continuation continueFanfareDone{aboutFanfareDone, false};
 constexpr const char* kLibraryLine = "MIDILIB.DLL Version %x.%02x -- MIDI library by the "
                                      "Zandor! developers";
 
-// Line 1 in the large font, lines 2, 4 and 6 in the small one; both live while the box is open.
-HFONT smallFont = nullptr;
-HFONT largeFont = nullptr;
 constexpr int kSmallFontPoints = 8;
 constexpr int kLargeFontPoints = 12;
 constexpr int kPointsPerInch = 72;
@@ -47,22 +44,25 @@ void createFonts(HWND dialog) {
     HDC dc = GetDC(dialog);
     const int dotsPerInch = GetDeviceCaps(dc, LOGPIXELSY);
     ReleaseDC(dialog, dc);
-    smallFont = CreateFont(-(kSmallFontPoints * dotsPerInch / kPointsPerInch), 0, 0, 0, FW_NORMAL,
-                           0, 0, 0, 0, 0, 0, 0, 0, "Helv");
-    largeFont = CreateFont(-(kLargeFontPoints * dotsPerInch / kPointsPerInch), 0, 0, 0, FW_BLACK, 1,
-                           0, 0, 0, 0, 0, 0, 0, "Helv");
+    frame::frameState().aboutSmallFont =
+        CreateFont(-(kSmallFontPoints * dotsPerInch / kPointsPerInch), 0, 0, 0, FW_NORMAL, 0, 0, 0,
+                   0, 0, 0, 0, 0, "Helv");
+    frame::frameState().aboutLargeFont =
+        CreateFont(-(kLargeFontPoints * dotsPerInch / kPointsPerInch), 0, 0, 0, FW_BLACK, 1, 0, 0,
+                   0, 0, 0, 0, 0, "Helv");
     SendDlgItemMessage(dialog, resources::kAboutTitleId, WM_SETFONT,
-                       reinterpret_cast<WPARAM>(largeFont), TRUE);
+                       reinterpret_cast<WPARAM>(frame::frameState().aboutLargeFont), TRUE);
     for (int line : kSmallFontLines) {
-        SendDlgItemMessage(dialog, line, WM_SETFONT, reinterpret_cast<WPARAM>(smallFont), TRUE);
+        SendDlgItemMessage(dialog, line, WM_SETFONT,
+                           reinterpret_cast<WPARAM>(frame::frameState().aboutSmallFont), TRUE);
     }
 }
 
 void deleteFonts() {
-    DeleteObject(smallFont);
-    DeleteObject(largeFont);
-    smallFont = nullptr;
-    largeFont = nullptr;
+    DeleteObject(frame::frameState().aboutSmallFont);
+    DeleteObject(frame::frameState().aboutLargeFont);
+    frame::frameState().aboutSmallFont = nullptr;
+    frame::frameState().aboutLargeFont = nullptr;
 }
 
 void fillLibraryLine(HWND dialog) {

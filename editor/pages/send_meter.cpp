@@ -11,8 +11,6 @@
 namespace pages {
 namespace {
 
-HWND openMeter = nullptr;
-
 RECT rectInDialog(HWND dialog, HWND control) {
     RECT rect{};
     GetWindowRect(control, &rect);
@@ -30,7 +28,7 @@ SendMeter::SendMeter() : start_(std::chrono::steady_clock::now()) {}
 SendMeter::~SendMeter() {
     if (window_ != nullptr) {
         DestroyWindow(window_);
-        openMeter = nullptr;
+        frame::frameState().hwndSendMeter = nullptr;
     }
 }
 
@@ -44,7 +42,7 @@ void SendMeter::update(int sent, int total) {
         if (window_ == nullptr) {
             return;
         }
-        openMeter = window_;
+        frame::frameState().hwndSendMeter = window_;
         frame::placeWindow(window_, frame::Placement::ScreenCentre);
         ShowWindow(window_, SW_SHOW);
     }
@@ -59,7 +57,7 @@ void SendMeter::update(int sent, int total) {
 }
 
 HWND openSendMeter() {
-    return openMeter;
+    return frame::frameState().hwndSendMeter;
 }
 
 } // namespace pages

@@ -17,9 +17,6 @@ constexpr UINT kMessageCannotReload = 1004;
 
 constexpr char kMidFilter[] = "MIDI Format Files\0*.MID;*.MFF\0All Files (*.*)\0*.*\0";
 
-// The open dialog's buffers, kept from one Load MIDI File to the next.
-frame::FileNames midFileNames;
-
 void loadChosenSong() {
     const int result = loadMidiFile(playerState().newSongPath);
     if (result != 0) {
@@ -48,12 +45,12 @@ LRESULT loadMidiFileCommand(HWND, UINT, WPARAM, WORD, WORD high) {
         return 1;
     }
     playerState().reloadPrevious = false;
-    if (!frame::fileOpenDialog(kMidFilter, midFileNames, "MID",
+    if (!frame::fileOpenDialog(kMidFilter, frame::frameState().midFileNames, "MID",
                                frame::frameState().fileDirectories.szDirMID,
                                frame::frameState().hwndMain)) {
         return 1;
     }
-    playerState().newSongPath = midFileNames.path;
+    playerState().newSongPath = frame::frameState().midFileNames.path;
     playerState().reloadPrevious = playerState().songLoaded;
     runWhenStopped(continueLoad);
     return 1;
