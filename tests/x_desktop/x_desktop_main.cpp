@@ -17,6 +17,9 @@ int main(int argc, char** argv) {
         desktop = std::make_unique<XDesktop>();
         theDesktop = desktop.get();
         setenv("QT_QPA_PLATFORM", "xcb", 1);
+        // A shared-memory segment that Xvfb refuses closes Qt's whole connection (fd passing
+        // fails), which ends the test program; plain image transfers cannot fail that way.
+        setenv("QT_XCB_NO_MITSHM", "1", 1);
     }
     const int result = RUN_ALL_TESTS();
     // Qt lets go of the display before the server goes, or it takes the loss as a failure.
