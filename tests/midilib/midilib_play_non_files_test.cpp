@@ -2,7 +2,7 @@
 // /dev/zero. It says so and ends at once. A song followed by 4 GB of nothing plays, without
 // the memory to hold the file.
 #include "../editor/frame/child_program.h"
-#include "../editor/frame/special_files.h"
+#include "../editor/frame/non_file_paths.h"
 #include "../platform/temp_folder.h"
 
 #include <filesystem>

@@ -4,8 +4,8 @@
 #include "../../support/message_texts.h"
 #include "editor_fixture.h"
 #include "files/patch_file.h"
+#include "non_file_paths.h"
 #include "platform/dialogs.h"
-#include "special_files.h"
 
 #include <filesystem>
 #include <sys/stat.h>

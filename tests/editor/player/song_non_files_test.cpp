@@ -2,7 +2,7 @@
 // writes, a folder, /dev/zero. Each is refused at once with the message that the file cannot
 // be opened. A song followed by 4 GB of nothing plays, and only its tracks are read.
 #include "../../support/message_texts.h"
-#include "../frame/special_files.h"
+#include "../frame/non_file_paths.h"
 #include "player_fixture.h"
 
 #include <filesystem>
