@@ -3,7 +3,6 @@
 // a running server (bench/run.sh starts one).
 #include "core/engine.h"
 #include "core/jack_output_port.h"
-#include "core/rtmidi_source.h"
 #include "core/sequencer.h"
 #include "jack_peer.h"
 #include "jack_rig.h"

@@ -8,6 +8,7 @@
 #include "kzqmidi/toolbar.h"
 #include "midi/midi_input.h"
 #include "midi/midi_state.h"
+#include "midi/midi_traffic.h"
 #include "midi/midilib_entries.h"
 #include "midi/port_list.h"
 #include "midi/port_state.h"
@@ -92,6 +93,11 @@ LRESULT midiReceived(HWND, UINT, WPARAM, LPARAM) {
     return 1;
 }
 
+LRESULT songSecond(HWND, UINT, WPARAM, LPARAM lParam) {
+    midi::noteSongSecond(static_cast<std::uint32_t>(lParam));
+    return 1;
+}
+
 LRESULT midiLibraryNotice(HWND, UINT, WPARAM wParam, LPARAM lParam) {
     midi::midiLib.takeBackNotice(wParam, lParam);
     return 1;
@@ -111,6 +117,7 @@ constexpr MessageRow kMessageTable[] = {
     {WM_DESTROY, destroy},
     {WM_USER + 100, playbackStopped},
     {WM_USER + 101, midiReceived},
+    {WM_USER + 102, songSecond},
     {WM_USER + 108, midiLibraryNotice},
     {kReadMeNotShown, readMeNotShown},
 };

@@ -17,6 +17,7 @@ namespace midi {
 
 using InputListener = void (*)(std::span<const std::uint8_t> message);
 using TrafficWatcher = void (*)(short port, std::span<const std::uint8_t> message);
+using SongWatcher = void (*)(std::uint32_t messages);
 
 struct MidiState {
     // Non-zero while MIDI can be used: 1 once MIDI set-up begins, then the number of
@@ -50,6 +51,7 @@ struct MidiState {
     MonitorState monitor;
     // Sees every message sent or received while the MIDI Monitor is open.
     TrafficWatcher watcher = nullptr;
+    SongWatcher songWatcher = nullptr;
 };
 
 MidiState& midiState();

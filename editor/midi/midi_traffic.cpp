@@ -10,4 +10,10 @@ void noteTraffic(short port, std::span<const std::uint8_t> message) {
     }
 }
 
+void noteSongSecond(std::uint32_t messages) {
+    if (midiState().songWatcher != nullptr) {
+        midiState().songWatcher(messages);
+    }
+}
+
 } // namespace midi

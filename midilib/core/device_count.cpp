@@ -31,20 +31,7 @@ template <typename Endpoint> unsigned alsaPorts() {
 }
 
 unsigned jackPorts(unsigned long direction) {
-    silenceJackMessages();
-    jack_client_t* client = jack_client_open("Zandor device count", JackNoStartServer, nullptr);
-    if (client == nullptr) {
-        return 0;
-    }
-    unsigned count = 0;
-    if (const char** ports = jack_get_ports(client, nullptr, JACK_DEFAULT_MIDI_TYPE, direction)) {
-        while (ports[count] != nullptr) {
-            ++count;
-        }
-        jack_free(ports);
-    }
-    jack_client_close(client);
-    return count;
+    return static_cast<unsigned>(jackMidiPorts(direction).size());
 }
 
 } // namespace

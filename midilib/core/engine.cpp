@@ -116,7 +116,8 @@ void Engine::releaseConnections() {
     }
 }
 
-bool Engine::open(StopNotifier notifier, InputQueue::Notifier inputNotifier) {
+bool Engine::open(StopNotifier notifier, InputQueue::Notifier inputNotifier,
+                  Sequencer::SecondHandler secondNotifier) {
     errors_.clear();
     if (playing_ || open_) {
         return true;
@@ -168,6 +169,7 @@ bool Engine::open(StopNotifier notifier, InputQueue::Notifier inputNotifier) {
     }
     open_ = true;
     notifier_ = std::move(notifier);
+    secondNotifier_ = std::move(secondNotifier);
     return true;
 }
 
@@ -242,6 +244,11 @@ bool Engine::routeShortMessages(int port) {
         return false;
     }
     shortPort_ = static_cast<std::size_t>(port);
+    return true;
+}
+
+bool Engine::tellSongSeconds(bool on) {
+    tellSeconds_ = on;
     return true;
 }
 
@@ -366,6 +373,13 @@ bool Engine::play() {
                                             notifier(end.position);
                                         }
                                     });
+    if (secondNotifier_) {
+        sequencer_->tellEachSecond([this, notifier = secondNotifier_](std::uint32_t messages) {
+            if (tellSeconds_) {
+                notifier(messages);
+            }
+        });
+    }
     sequencer_->start();
     return true;
 }

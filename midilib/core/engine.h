@@ -46,7 +46,10 @@ public:
     // (errors().takeErrorOrNotice()) and takes nothing, and the others work. Fails only when
     // no output opens.
     // inputNotifier: called on a port's thread when received messages wait to be taken.
-    bool open(StopNotifier notifier, InputQueue::Notifier inputNotifier = {});
+    // secondNotifier: called on the sequencer's thread after each second of a song with the
+    // number of messages it sent in that second, while tellSongSeconds is on.
+    bool open(StopNotifier notifier, InputQueue::Notifier inputNotifier = {},
+              Sequencer::SecondHandler secondNotifier = {});
     bool close();
     bool isOpen() const { return open_; }
 
@@ -56,6 +59,8 @@ public:
     bool routeShortMessages(int port);
     bool routeThru(int port);
     bool routeSysEx(int port);
+    // Off at first; may change while a song plays.
+    bool tellSongSeconds(bool on);
 
     // The next message of the input port or of an answering output port, in arrival order.
     std::optional<std::vector<std::uint8_t>> takeReceived() { return received_.pop(); }
@@ -102,6 +107,8 @@ private:
     ThruRelay thru_;
     InputQueue received_;
     StopNotifier notifier_;
+    Sequencer::SecondHandler secondNotifier_;
+    std::atomic<bool> tellSeconds_{false};
 
     std::uint16_t division_ = 0;
     std::uint16_t startBeat_ = 0;

@@ -1,4 +1,4 @@
-// What the library sends to and listens on. Every kind of port (RtMidi, the capture file,
+// What the library sends to and listens on. Every kind of port (ALSA, JACK, the capture file,
 // the built-in synthesizer) plugs in as a PortSource.
 #pragma once
 
@@ -60,5 +60,8 @@ public:
 };
 
 inline constexpr std::chrono::microseconds kMidiCableByteTime{320};
+
+// The client name under which the library's own ports appear to the system.
+inline constexpr const char* kClientName = "MIDILib";
 
 } // namespace midilib

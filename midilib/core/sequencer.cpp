@@ -4,6 +4,7 @@
 #include <pthread.h>
 #include <sched.h>
 #include <sys/prctl.h>
+#include <utility>
 
 namespace midilib {
 
@@ -51,11 +52,25 @@ bool Sequencer::waitUntil(Clock::time_point due) {
     return !wake_.wait_until(lock, due, [this] { return stopRequested_; });
 }
 
+// The seconds are counted from the song's start, in the order of the events' times, so an
+// event due on the mark belongs to the second it begins.
+bool Sequencer::waitTellingSeconds(Clock::time_point due) {
+    while (onSecond_ && nextSecond_ <= due) {
+        if (!waitUntil(nextSecond_)) {
+            return false;
+        }
+        onSecond_(std::exchange(sentThisSecond_, 0));
+        nextSecond_ += std::chrono::seconds(1);
+    }
+    return waitUntil(due);
+}
+
 void Sequencer::send(std::uint8_t port, Bytes message) {
     if (ports_.empty()) {
         return;
     }
     OutputPort& out = *ports_[port < ports_.size() ? port : 0];
+    ++sentThisSecond_;
     try {
         out.send(message);
     } catch (const PortError&) {
@@ -77,6 +92,10 @@ void Sequencer::run() {
     prctl(PR_SET_TIMERSLACK, 1UL);
     const sched_param priority{kRealTimePriority};
     pthread_setschedparam(pthread_self(), SCHED_FIFO, &priority);
+    // The marks lie on the song's whole seconds; the first may come early in a song
+    // started part way.
+    nextSecond_ =
+        songStart_ + std::chrono::seconds(song_.timing.nanosAt(startTick_) / 1'000'000'000 + 1);
     const auto& events = song_.events;
     auto next = events.begin();
     for (; next != events.end() && next->tick < startTick_; ++next) {
@@ -86,7 +105,7 @@ void Sequencer::run() {
     }
     bool stopped = false;
     for (; next != events.end(); ++next) {
-        if (!waitUntil(songStart_ + std::chrono::nanoseconds(next->nanos))) {
+        if (!waitTellingSeconds(songStart_ + std::chrono::nanoseconds(next->nanos))) {
             stopped = true;
             break;
         }
@@ -96,8 +115,8 @@ void Sequencer::run() {
     }
     // The song ends at its end-of-track events, which may come after its last message.
     if (!stopped) {
-        stopped =
-            !waitUntil(songStart_ + std::chrono::nanoseconds(song_.timing.nanosAt(song_.endTick)));
+        stopped = !waitTellingSeconds(
+            songStart_ + std::chrono::nanoseconds(song_.timing.nanosAt(song_.endTick)));
     }
     PlaybackEnd end{0, std::nullopt};
     if (stopped) {

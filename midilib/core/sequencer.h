@@ -25,6 +25,9 @@ public:
     using Clock = std::chrono::steady_clock;
     // Called on the sequencer's thread once the song has stopped and its notes are off.
     using StopHandler = std::function<void(const PlaybackEnd&)>;
+    // Called on the sequencer's thread after each whole second of the song with the number
+    // of messages sent in it.
+    using SecondHandler = std::function<void(std::uint32_t messages)>;
 
     // Events before startTick are skipped, except those that set up the channels
     // (programs, controllers, System Exclusive), which are sent at once so the song
@@ -33,6 +36,8 @@ public:
               StopHandler onStop);
     ~Sequencer();
 
+    // Before start().
+    void tellEachSecond(SecondHandler handler) { onSecond_ = std::move(handler); }
     void start();
     void requestStop();
     // Waits for the thread to end.
@@ -43,6 +48,7 @@ public:
 private:
     void run();
     bool waitUntil(Clock::time_point due);
+    bool waitTellingSeconds(Clock::time_point due);
     void send(std::uint8_t port, Bytes message);
     std::uint64_t positionNow() const;
 
@@ -50,6 +56,9 @@ private:
     std::uint64_t startTick_;
     std::vector<std::shared_ptr<OutputPort>> ports_;
     StopHandler onStop_;
+    SecondHandler onSecond_;
+    Clock::time_point nextSecond_{};
+    std::uint32_t sentThisSecond_ = 0;
     SoundingNotes notes_;
     Clock::time_point songStart_{};
     std::mutex mutex_;

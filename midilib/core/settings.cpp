@@ -33,6 +33,7 @@ constexpr std::array kSettings = {
     Setting{20, [](Engine& e, int v) { return e.routeShortMessages(v); }},
     Setting{22, [](Engine& e, int v) { return e.routeThru(v); }},
     Setting{23, [](Engine& e, int v) { return e.routeSysEx(v); }},
+    Setting{24, [](Engine& e, int v) { return e.tellSongSeconds(v != 0); }},
 };
 
 } // namespace

@@ -1,8 +1,9 @@
 // The exported entry points: each one hands its call to the library's one Engine.
+#include "core/alsa_source.h"
 #include "core/capture_source.h"
 #include "core/engine.h"
+#include "core/jack_source.h"
 #include "core/midilib_info.h"
-#include "core/rtmidi_source.h"
 #include "core/settings.h"
 #include "core/synth_settings.h"
 #include "core/synth_source.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr UINT kStopNotification = WM_USER + 100;
 constexpr UINT kInputNotification = WM_USER + 101;
+constexpr UINT kSongSecondNotification = WM_USER + 102;
 constexpr WORD kMergedTracksMode = 3;
 
 std::unique_ptr<midilib::Engine> engineInstance;
@@ -28,8 +30,8 @@ std::unique_ptr<midilib::Engine> engineInstance;
 midilib::PortCatalog makeCatalog() {
     midilib::PortCatalog catalog;
     catalog.addSource(std::make_unique<midilib::SynthSource>(midilib::readSynthConfig));
-    catalog.addSource(std::make_unique<midilib::RtMidiSource>(RtMidi::LINUX_ALSA));
-    catalog.addSource(std::make_unique<midilib::RtMidiSource>(RtMidi::UNIX_JACK));
+    catalog.addSource(std::make_unique<midilib::AlsaSource>());
+    catalog.addSource(std::make_unique<midilib::JackSource>());
     catalog.addSource(std::make_unique<midilib::CaptureSource>(midilib::captureFilePath(),
                                                                midilib::captureAppliesAtOnce()));
     return catalog;
@@ -107,7 +109,10 @@ BOOL MidiLib_Ordinal40(HWND window) {
         [window](std::uint32_t position) {
             PostMessage(window, kStopNotification, 0, static_cast<LPARAM>(position));
         },
-        [window] { PostMessage(window, kInputNotification, 0, 0); });
+        [window] { PostMessage(window, kInputNotification, 0, 0); },
+        [window](std::uint32_t messages) {
+            PostMessage(window, kSongSecondNotification, 0, static_cast<LPARAM>(messages));
+        });
 }
 
 BOOL MidiLib_Ordinal10(void) {

@@ -6,9 +6,10 @@
 //
 // The built-in synthesizer takes its settings from the environment: ZANDOR_SYNTH_SOUNDFONT,
 // ZANDOR_SYNTH_AUDIO and ZANDOR_SYNTH_WAV.
+#include "core/alsa_source.h"
 #include "core/capture_source.h"
 #include "core/engine.h"
-#include "core/rtmidi_source.h"
+#include "core/jack_source.h"
 #include "core/synth_settings.h"
 #include "core/synth_source.h"
 #include "player/midi_file_reader.h"
@@ -59,8 +60,8 @@ gssynth::GsSynthConfig synthConfigFromEnvironment() {
 midilib::PortCatalog makeCatalog() {
     midilib::PortCatalog catalog;
     catalog.addSource(std::make_unique<midilib::SynthSource>(synthConfigFromEnvironment));
-    catalog.addSource(std::make_unique<midilib::RtMidiSource>(RtMidi::LINUX_ALSA));
-    catalog.addSource(std::make_unique<midilib::RtMidiSource>(RtMidi::UNIX_JACK));
+    catalog.addSource(std::make_unique<midilib::AlsaSource>());
+    catalog.addSource(std::make_unique<midilib::JackSource>());
     const char* capture = std::getenv("ZANDOR_MIDI_CAPTURE");
     catalog.addSource(std::make_unique<midilib::CaptureSource>(capture ? capture : ""));
     return catalog;

@@ -1,8 +1,12 @@
 // Ports, routing and Thru through a real JACK server, recorded by an outside JACK client.
 #include "../support/gs_reset.h"
+#include "core/jack_source.h"
 #include "jack_rig.h"
 
+#include <algorithm>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <jack/jack.h>
 #include <thread>
 
 namespace midilib::test {
@@ -168,6 +172,42 @@ TEST(JackPorts, APortIsFoundAgainByNameAfterItsNumberChanged) {
     ASSERT_TRUE(restarted.open({}));
     ASSERT_TRUE(restarted.sendSysEx(kSingleEdit));
     ASSERT_TRUE(module.waitFor(1, 2s));
+}
+
+// Other programs' ports come and go all the time; one that stays is in every listing.
+TEST(JackPorts, APortThatStaysIsListedWhilePortsBeforeItComeAndGo) {
+    jack_client_t* other =
+        jack_client_open(uniqueName("other").c_str(), JackNoStartServer, nullptr);
+    ASSERT_NE(other, nullptr);
+    auto registerPorts = [other] {
+        std::vector<jack_port_t*> ports;
+        for (const char* name : {"a", "b", "c"}) {
+            ports.push_back(
+                jack_port_register(other, name, JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0));
+        }
+        return ports;
+    };
+    std::vector<jack_port_t*> ports = registerPorts(); // before the module's in the server's list
+    JackPeer module(uniqueName("module"));
+    std::atomic<bool> stop = false;
+    std::thread churn([&] {
+        while (!stop) {
+            for (jack_port_t* port : ports) {
+                jack_port_unregister(other, port);
+            }
+            ports = registerPorts();
+        }
+    });
+    JackSource source;
+    int missed = 0;
+    for (int i = 0; i < 200; ++i) {
+        const auto names = source.outputNames();
+        missed += std::find(names.begin(), names.end(), module.inputName()) == names.end();
+    }
+    stop = true;
+    churn.join();
+    jack_client_close(other);
+    EXPECT_EQ(missed, 0);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "jack_rig.h"
 
-#include "core/rtmidi_source.h"
+#include "core/jack_source.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@ namespace midilib::test {
 
 PortCatalog jackCatalog() {
     PortCatalog catalog;
-    catalog.addSource(std::make_unique<RtMidiSource>(RtMidi::UNIX_JACK));
+    catalog.addSource(std::make_unique<JackSource>());
     return catalog;
 }
 

@@ -1,7 +1,8 @@
 #include "library_host.h"
 
+#include "core/alsa_source.h"
 #include "core/capture_source.h"
-#include "core/rtmidi_source.h"
+#include "core/jack_source.h"
 #include "core/synth_source.h"
 #include "jack_rig.h"
 #include "midilib/midilib.h"
@@ -64,8 +65,8 @@ void setProfileValue(const std::string& key, const std::string& value) {
 PortListing libraryListing(const std::string& capturePath) {
     PortCatalog catalog;
     catalog.addSource(std::make_unique<SynthSource>([] { return gssynth::GsSynthConfig{}; }));
-    catalog.addSource(std::make_unique<RtMidiSource>(RtMidi::LINUX_ALSA));
-    catalog.addSource(std::make_unique<RtMidiSource>(RtMidi::UNIX_JACK));
+    catalog.addSource(std::make_unique<AlsaSource>());
+    catalog.addSource(std::make_unique<JackSource>());
     catalog.addSource(std::make_unique<CaptureSource>(capturePath));
     return catalog.list();
 }

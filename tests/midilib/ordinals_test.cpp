@@ -126,6 +126,40 @@ TEST_F(Ordinals, ASongEndsWithTheStopNotificationAndItsPosition) {
     ASSERT_TRUE(module.waitFor(2, 1s));
 }
 
+// Setting 24 asks for a count after each second of the song; an event on a second's mark
+// counts in the second it begins. Off again, the song plays to its stop notification alone.
+TEST_F(Ordinals, ASongTellsItsMessagesEachSecondWhileAsked) {
+    JackPeer module(uniqueName("module"));
+    configure({module.inputName()});
+    ASSERT_TRUE(MidiLib_Ordinal40(mainWindow.handle())) << pendingError();
+    const Block notes = track({{0, {0x90, 60, 100}},
+                               {96, {0x80, 60, 0}},
+                               {96, {0x90, 62, 100}},
+                               {0, {0x90, 64, 100}},
+                               {96, {0x80, 62, 0}},
+                               {96, {0x80, 64, 0}},
+                               {0, {0xFF, 0x2F, 0}}});
+    for (const bool asked : {true, false}) {
+        ASSERT_TRUE(MidiLib_Ordinal22(24, asked ? 1 : 0));
+        MidiLib_Ordinal21(96);
+        ASSERT_TRUE(MidiLib_Ordinal41(notes.data(), notes.size(), 0));
+        ASSERT_TRUE(MidiLib_Ordinal45()) << pendingError();
+        std::vector<std::pair<UINT, LPARAM>> posts;
+        while (posts.empty() || posts.back().first != WM_USER + 100) {
+            const auto post = waitForPost(4s);
+            ASSERT_TRUE(post) << asked;
+            posts.emplace_back(post->message, post->lParam);
+        }
+        const std::vector<std::pair<UINT, LPARAM>> expected =
+            asked ? std::vector<std::pair<UINT, LPARAM>>{{WM_USER + 102, 2},
+                                                         {WM_USER + 102, 3},
+                                                         {WM_USER + 100, 384}}
+                  : std::vector<std::pair<UINT, LPARAM>>{{WM_USER + 100, 384}};
+        EXPECT_EQ(posts, expected) << asked;
+        MidiLib_Ordinal16();
+    }
+}
+
 TEST_F(Ordinals, PlayingFromABeatAfterAPause) {
     JackPeer module(uniqueName("module"));
     configure({module.inputName()});

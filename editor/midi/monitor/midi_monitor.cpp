@@ -6,6 +6,7 @@
 #include "gs/message_words.h"
 #include "midi/midi_state.h"
 #include "midi/midi_traffic.h"
+#include "midi/midilib_entries.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 
@@ -39,12 +40,14 @@ std::string portName(short port) {
     return "?";
 }
 
-void watch(short port, std::span<const std::uint8_t> message) {
+// The library counts the song's messages for the window only while it is open.
+constexpr WORD kSongSecondsSetting = 24;
+
+void addLine(const std::string& line) {
     const MonitorState& monitor = midiState().monitor;
     if (monitor.window == nullptr || monitor.paused) {
         return;
     }
-    const std::string line = monitorLine(timeNow(), port, message);
     HWND list = GetDlgItem(monitor.window, kMonitorListId);
     SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
     while (SendMessage(list, LB_GETCOUNT, 0, 0) > kMonitorLineCap) {
@@ -53,6 +56,20 @@ void watch(short port, std::span<const std::uint8_t> message) {
     // The newest line stays in view.
     SendMessage(list, LB_SETCURSEL, static_cast<WPARAM>(SendMessage(list, LB_GETCOUNT, 0, 0) - 1),
                 0);
+}
+
+void watch(short port, std::span<const std::uint8_t> message) {
+    addLine(monitorLine(timeNow(), port, message));
+}
+
+void watchSong(std::uint32_t messages) {
+    addLine(timeNow() + "  Song  " + std::to_string(messages) + " messages in the last second");
+}
+
+void countSongSeconds(bool on) {
+    if (midiState().midiEnabled != 0) {
+        midiLib.setOption(kSongSecondsSetting, on ? 1 : 0);
+    }
 }
 
 } // namespace
@@ -97,6 +114,8 @@ extern "C" BOOL FPMIDIMONITOR(HWND dialog, UINT message, WPARAM wParam, LPARAM) 
     case WM_INITDIALOG:
         midiState().monitor.paused = false;
         midiState().watcher = watch;
+        midiState().songWatcher = watchSong;
+        countSongSeconds(true);
         frame::placeWindow(dialog, frame::Placement::ScreenCentre);
         ShowWindow(dialog, SW_SHOW);
         return TRUE;
@@ -115,7 +134,9 @@ extern "C" BOOL FPMIDIMONITOR(HWND dialog, UINT message, WPARAM wParam, LPARAM) 
         }
         return FALSE;
     case WM_DESTROY:
+        countSongSeconds(false);
         midiState().watcher = nullptr;
+        midiState().songWatcher = nullptr;
         midiState().monitor = {};
         return TRUE;
     default:

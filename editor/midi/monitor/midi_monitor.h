@@ -1,5 +1,6 @@
 // The MIDI Monitor: one line for every message the editor sends or receives, newest at the
-// bottom, with GS data sets and requests in words.
+// bottom, with GS data sets and requests in words, and while a song plays one line a
+// second with the count of the song's messages, which are too many to show each.
 #pragma once
 
 #include "platform/types.h"

@@ -10,6 +10,8 @@
 //   WM_USER + 101  received messages wait for ordinal 46: those of the input port and the
 //                  answers of the built-in synthesizer to data requests. Posted once, when
 //                  the first of them arrives; ordinal 46 takes them all.
+//   WM_USER + 102  a second of a song has been played, while setting 24 is 1; lParam: the
+//                  number of messages the player sent in it.
 // The library never posts WM_USER + 108.
 //
 // Ports: the ALSA sequencer's and JACK's MIDI ports, named as the system names them, and
@@ -67,7 +69,8 @@ MIDILIB_EXPORT WORD MidiLib_Ordinal13(char* buffer, WORD size);
 
 // Settings: 0 Thru on to output port value, 1 Thru off, 20 port of ordinal 28, 22 Thru
 // output port, 23 System Exclusive output port, 7 start of the next song in beats
-// (quarter notes; seconds for SMPTE songs), 6, 8, 9, 10, 18: options that take only 0.
+// (quarter notes; seconds for SMPTE songs), 24 the song's count of messages each second
+// (1 on, 0 off; off at first), 6, 8, 9, 10, 18: options that take only 0.
 MIDILIB_EXPORT BOOL MidiLib_Ordinal22(WORD code, short value);
 
 // Sends one short message to the port of setting 20 (one, two or three bytes by status).

@@ -1,5 +1,6 @@
 // The MIDI Monitor on the real start-up with MIDILib.DLL and the capture port: a line for
-// every message the editor sends, GS data sets in words, Pause, Clear and the cap on lines.
+// every message the editor sends, GS data sets in words, Pause, Clear, the cap on lines and
+// a playing song counted each second.
 #include "../../platform/window_access.h"
 #include "gs/message_words.h"
 #include "midi/keyboard/keyboard_window.h"
@@ -8,6 +9,7 @@
 #include "midi/midi_transmission.h"
 #include "midi/monitor/midi_monitor.h"
 #include "platform/controls.h"
+#include "player/playback.h"
 #include "setup_fixture.h"
 
 #include <QAbstractButton>
@@ -139,6 +141,33 @@ TEST_F(MidiMonitor, TheKeyboardsNotesAndTheTimeOfEachLineAreShown) {
     EXPECT_EQ(all.back().find("  "), 12u) << all.back();
     EXPECT_EQ(all.back()[2], ':');
     EXPECT_EQ(all.back()[8], '.');
+}
+
+// The song's quarter notes: three messages in its first second (a note, its end and the
+// next note), four in each after; they go out, but not as a line each.
+TEST_F(MidiMonitor, APlayingSongIsOneLineASecondWithItsCountOfMessages) {
+    loadSong();
+    ASSERT_TRUE(player::playSong());
+    const auto songLines = [&] {
+        std::vector<std::string> found;
+        for (const std::string& line : lines()) {
+            if (line.find("  Song  ") != std::string::npos) {
+                found.push_back(line.substr(line.find("  ") + 2));
+            }
+        }
+        return found;
+    };
+    ASSERT_TRUE(pumpMessagesUntil([&] { return songLines().size() >= 4; }, 10s));
+    const auto counted = songLines();
+    EXPECT_EQ(std::vector<std::string>(counted.begin(), counted.begin() + 4),
+              (std::vector<std::string>{
+                  "Song  3 messages in the last second", "Song  4 messages in the last second",
+                  "Song  4 messages in the last second", "Song  4 messages in the last second"}));
+    const auto sent = captured();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "90 3F 64"), sent.end());
+    for (const std::string& line : lines()) {
+        EXPECT_EQ(line.find("90 3F 64"), std::string::npos) << line;
+    }
 }
 
 } // namespace

@@ -138,26 +138,44 @@ TEST_F(ReadFromModule, ABlockThatFailsIsNamedAndThePatchStaysAsItWas) {
     EXPECT_EQ(streamOf(frame::patchState().patchStore), streamOf(image));
 }
 
-TEST_F(ReadFromModule, CancelStopsAskingAndLeavesThePatchAsItWas) {
-    bool clicked = false;
-    std::function<void()> watch = [&] {
+// Clicks Cancel once the module has been asked for ten blocks, and notes how many requests
+// the dialog had sent by then. It stops looking once the read is over.
+struct CancelClick {
+    ModulePeer* module;
+    bool reading = true;
+    std::size_t sentBeforeCancel = 0;
+
+    static void watch(const std::shared_ptr<CancelClick>& click) {
+        if (!click->reading) {
+            return;
+        }
         HWND dialog = FindWindow(nullptr, "Read from Module");
-        if (dialog != nullptr && module.requestCount() >= 10) {
+        if (dialog != nullptr && click->module->requestCount() >= 10) {
+            char count[64] = {};
+            GetDlgItemText(dialog, kReadCountLabelId, count, sizeof count);
+            click->sentBeforeCancel = std::stoul(std::string(count).substr(6)); // "Block N of 35"
             auto* cancel = qobject_cast<QAbstractButton*>(widgetOf(GetDlgItem(dialog, IDCANCEL)));
             ASSERT_NE(cancel, nullptr);
             cancel->click();
-            clicked = true;
             return;
         }
-        QTimer::singleShot(2, watch);
-    };
-    QTimer::singleShot(0, watch);
+        QTimer::singleShot(2, [click] { watch(click); });
+    }
+};
+
+TEST_F(ReadFromModule, CancelStopsAskingAndLeavesThePatchAsItWas) {
+    auto click = std::make_shared<CancelClick>();
+    click->module = &module;
+    QTimer::singleShot(0, [click] { CancelClick::watch(click); });
     readModule();
-    ASSERT_TRUE(clicked);
-    const std::size_t asked = module.requestCount();
-    EXPECT_LT(asked, gs::patchReadBlocks().size());
+    click->reading = false;
+    const std::size_t sent = click->sentBeforeCancel;
+    ASSERT_GE(sent, 10u) << "Cancel was clicked";
+    EXPECT_LT(sent, gs::patchReadBlocks().size());
+    // The last request may still be on its way to the module.
+    EXPECT_TRUE(pumpMessagesUntil([&] { return module.requestCount() >= sent; }, 5s));
     pumpMessagesUntil([] { return false; }, 100ms);
-    EXPECT_EQ(module.requestCount(), asked) << "no request after the Cancel";
+    EXPECT_EQ(module.requestCount(), sent) << "no request after the Cancel";
     EXPECT_TRUE(boxes.empty()) << boxes.front().text;
     EXPECT_EQ(streamOf(frame::patchState().patchStore), before);
     EXPECT_FALSE(frame::patchState().patchDirty);

@@ -1,11 +1,7 @@
-#include "core/rtmidi_source.h"
+#include "core/alsa_source.h"
 
-#include "core/jack_input_port.h"
-#include "core/jack_output_port.h"
-#include "core/jack_server.h"
-
+#include <RtMidi.h>
 #include <mutex>
-#include <thread>
 #include <unistd.h>
 
 namespace midilib {
@@ -33,26 +29,22 @@ template <typename Endpoint> std::vector<std::string> namesOf(Endpoint& endpoint
     return names;
 }
 
-// Without the sequencer device or a JACK server RtMidi, alsa-lib and libjack would print
-// their failure every time.
-bool systemPresent(RtMidi::Api api) {
-    if (api == RtMidi::UNIX_JACK) {
-        return jackServerRunning();
-    }
+// Without the sequencer device alsa-lib would print its failure every time.
+bool systemPresent() {
     return ::access("/dev/snd/seq", R_OK | W_OK) == 0;
 }
 
-template <typename Endpoint> std::vector<std::string> listPorts(RtMidi::Api api) {
-    if (!systemPresent(api)) {
+template <typename Endpoint> std::vector<std::string> listPorts() {
+    if (!systemPresent()) {
         return {};
     }
     try {
-        Endpoint endpoint(api, kClientName);
+        Endpoint endpoint(RtMidi::LINUX_ALSA, kClientName);
         std::string ignored;
         endpoint.setErrorCallback(keepError, &ignored);
         return namesOf(endpoint);
     } catch (const RtMidiError&) {
-        return {}; // the system (no sequencer device, no JACK server) is not there
+        return {}; // the sequencer is not there
     }
 }
 
@@ -72,13 +64,9 @@ void connect(Endpoint& endpoint, const std::string& name, const std::string& own
     throw PortError("the port is not available (unplugged, or its program has ended)");
 }
 
-// JACK makes a new connection part of its graph a cycle or two after it was asked for.
-constexpr auto kJackSettleTime = std::chrono::milliseconds(50);
-
-// ALSA sequencer outputs; JACK has its own.
-class RtMidiOutputPort : public OutputPort {
+class AlsaOutputPort : public OutputPort {
 public:
-    RtMidiOutputPort(RtMidi::Api api, const std::string& name) try : out_(api, kClientName) {
+    explicit AlsaOutputPort(const std::string& name) try : out_(RtMidi::LINUX_ALSA, kClientName) {
         out_.setErrorCallback(keepError, &error_);
         connect(out_, name, "out", error_);
     } catch (const RtMidiError& e) {
@@ -98,28 +86,24 @@ private:
     RtMidiOut out_;
 };
 
-// ALSA sequencer inputs; JACK has its own.
-class RtMidiInputPort : public InputPort {
+class AlsaInputPort : public InputPort {
 public:
-    RtMidiInputPort(RtMidi::Api api, const std::string& name, InputHandler handler) try
-        : handler_(std::move(handler)), in_(api, kClientName) {
+    AlsaInputPort(const std::string& name, InputHandler handler) try
+        : handler_(std::move(handler)), in_(RtMidi::LINUX_ALSA, kClientName) {
         in_.setErrorCallback(keepError, &error_);
         in_.ignoreTypes(false, false, false);
         in_.setCallback(deliver, this);
         connect(in_, name, "in", error_);
-        if (api == RtMidi::UNIX_JACK) {
-            std::this_thread::sleep_for(kJackSettleTime);
-        }
     } catch (const RtMidiError& e) {
         throw PortError(e.getMessage());
     }
 
-    ~RtMidiInputPort() override { in_.closePort(); }
+    ~AlsaInputPort() override { in_.closePort(); }
 
 private:
     static void deliver(double, std::vector<unsigned char>* message, void* self) {
         if (message != nullptr && !message->empty()) {
-            static_cast<RtMidiInputPort*>(self)->handler_(Bytes(message->data(), message->size()));
+            static_cast<AlsaInputPort*>(self)->handler_(Bytes(message->data(), message->size()));
         }
     }
 
@@ -130,28 +114,20 @@ private:
 
 } // namespace
 
-RtMidiSource::RtMidiSource(RtMidi::Api api) : api_(api) {}
-
-std::vector<std::string> RtMidiSource::outputNames() {
-    return listPorts<RtMidiOut>(api_);
+std::vector<std::string> AlsaSource::outputNames() {
+    return listPorts<RtMidiOut>();
 }
 
-std::vector<std::string> RtMidiSource::inputNames() {
-    return listPorts<RtMidiIn>(api_);
+std::vector<std::string> AlsaSource::inputNames() {
+    return listPorts<RtMidiIn>();
 }
 
-std::unique_ptr<OutputPort> RtMidiSource::openOutput(const std::string& name) {
-    if (api_ == RtMidi::UNIX_JACK) {
-        return std::make_unique<JackOutputPort>(kClientName, name);
-    }
-    return std::make_unique<RtMidiOutputPort>(api_, name);
+std::unique_ptr<OutputPort> AlsaSource::openOutput(const std::string& name) {
+    return std::make_unique<AlsaOutputPort>(name);
 }
 
-std::unique_ptr<InputPort> RtMidiSource::openInput(const std::string& name, InputHandler handler) {
-    if (api_ == RtMidi::UNIX_JACK) {
-        return std::make_unique<JackInputPort>(kClientName, name, std::move(handler));
-    }
-    return std::make_unique<RtMidiInputPort>(api_, name, std::move(handler));
+std::unique_ptr<InputPort> AlsaSource::openInput(const std::string& name, InputHandler handler) {
+    return std::make_unique<AlsaInputPort>(name, std::move(handler));
 }
 
 } // namespace midilib
