@@ -1,6 +1,7 @@
 // Read from Module on the real start-up with MIDILib.DLL: a module on the JACK test server
 // answers from its memory image; the built-in synthesizer answers from its own state.
 #include "../../platform/window_access.h"
+#include "frame/command_ids.h"
 #include "gs/byte_stream.h"
 #include "gs/patch_engine.h"
 #include "gs/value_table.h"
@@ -210,27 +211,58 @@ TEST_F(ReadFromModule, TheMonitorShowsEveryRequestAndEveryAnswer) {
 // The built-in synthesizer holds what the editor sent it, and answers from that.
 class ReadFromSynth : public MidiSetupTest {
 protected:
+    void SetUp() override {
+        MidiSetupTest::SetUp();
+        chooseLibraryPorts({"Built-in GS Synth"});
+        storePortNames("", "Built-in GS Synth", "Built-in GS Synth");
+        startWithMidi(1, 1);
+        ASSERT_TRUE(boxes.empty()) << boxes.front().text;
+    }
+
+    // The synthesizer is told of a reverb macro the editor does not know of.
+    static void sendHall2ToTheSynthOnly() {
+        const BYTE hall2[] = {0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x01, 0x30, 0x04, 0x0B, 0xF7};
+        midiSendBuffer(hall2, sizeof hall2, true, std::chrono::milliseconds(0));
+    }
+
+    static void command(WPARAM id) { SendMessage(frame::frameState().hwndMain, WM_COMMAND, id, 0); }
+
     ScopedEnvironment audio{"ZANDOR_SYNTH_AUDIO", "none"};
 };
 
 TEST_F(ReadFromSynth, TheSynthesizerAnswersFromItsOwnState) {
-    chooseLibraryPorts({"Built-in GS Synth"});
-    storePortNames("", "Built-in GS Synth", "Built-in GS Synth");
-    startWithMidi(1, 1);
-    ASSERT_TRUE(boxes.empty()) << boxes.front().text;
     const std::vector<std::uint8_t> sent = streamOf(frame::patchState().patchStore);
-    // The synthesizer is told of a reverb macro the editor does not know of...
-    const BYTE hall2[] = {0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x01, 0x30, 0x04, 0x0B, 0xF7};
-    midiSendBuffer(hall2, sizeof hall2, true, std::chrono::milliseconds(0));
-    // ... and the editor holds a volume the synthesizer was never sent.
+    sendHall2ToTheSynthOnly();
+    // The editor holds a volume the synthesizer was never sent.
     setByte(frame::patchState().patchStore, 2, 0, 0x10);
-    SendMessage(frame::frameState().hwndMain, WM_COMMAND, kReadCommand, 0);
+    command(kReadCommand);
     EXPECT_TRUE(boxes.empty()) << boxes.front().text;
     EXPECT_EQ(gs::lookupParam(frame::patchState().patchStore, 30, 0).current[0], 0x04);
     setByte(frame::patchState().patchStore, 30, 0,
             gs::lookupParam(frame::patchState().patchStore, 30, 0).defaults[0]);
     EXPECT_EQ(streamOf(frame::patchState().patchStore), sent);
     EXPECT_TRUE(frame::patchState().patchDirty);
+}
+
+// The read is one step of Undo: Undo gives back the patch of before it and sends it, Redo
+// the patch read.
+TEST_F(ReadFromSynth, UndoGivesBackAndSendsThePatchOfBeforeTheReadAndRedoTheRead) {
+    const std::vector<std::uint8_t> before = streamOf(frame::patchState().patchStore);
+    sendHall2ToTheSynthOnly();
+    command(kReadCommand);
+    const std::vector<std::uint8_t> read = streamOf(frame::patchState().patchStore);
+    ASSERT_NE(read, before);
+    command(cmd::kUndo);
+    EXPECT_EQ(streamOf(frame::patchState().patchStore), before);
+    EXPECT_FALSE(frame::patchState().patchDirty) << "back to the patch of the start";
+    command(cmd::kRedo);
+    EXPECT_EQ(streamOf(frame::patchState().patchStore), read);
+    EXPECT_TRUE(frame::patchState().patchDirty);
+    command(cmd::kUndo);
+    command(kReadCommand);
+    EXPECT_EQ(streamOf(frame::patchState().patchStore), before)
+        << "the synthesizer holds what Undo sent it";
+    EXPECT_TRUE(boxes.empty()) << boxes.front().text;
 }
 
 } // namespace
