@@ -219,10 +219,10 @@ protected:
         ASSERT_TRUE(boxes.empty()) << boxes.front().text;
     }
 
-    // The synthesizer is told of a reverb macro the editor does not know of.
-    static void sendHall2ToTheSynthOnly() {
-        const BYTE hall2[] = {0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x01, 0x30, 0x04, 0x0B, 0xF7};
-        midiSendBuffer(hall2, sizeof hall2, true, std::chrono::milliseconds(0));
+    // A data set the editor does not know of.
+    static void sendToTheSynthOnly(const std::vector<BYTE>& message) {
+        midiSendBuffer(message.data(), static_cast<DWORD>(message.size()), true,
+                       std::chrono::milliseconds(0));
     }
 
     static void command(WPARAM id) { SendMessage(frame::frameState().hwndMain, WM_COMMAND, id, 0); }
@@ -232,7 +232,8 @@ protected:
 
 TEST_F(ReadFromSynth, TheSynthesizerAnswersFromItsOwnState) {
     const std::vector<std::uint8_t> sent = streamOf(frame::patchState().patchStore);
-    sendHall2ToTheSynthOnly();
+    // Reverb Macro = Hall 2
+    sendToTheSynthOnly({0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x01, 0x30, 0x04, 0x0B, 0xF7});
     // The editor holds a volume the synthesizer was never sent.
     setByte(frame::patchState().patchStore, 2, 0, 0x10);
     command(kReadCommand);
@@ -248,7 +249,8 @@ TEST_F(ReadFromSynth, TheSynthesizerAnswersFromItsOwnState) {
 // the patch read.
 TEST_F(ReadFromSynth, UndoGivesBackAndSendsThePatchOfBeforeTheReadAndRedoTheRead) {
     const std::vector<std::uint8_t> before = streamOf(frame::patchState().patchStore);
-    sendHall2ToTheSynthOnly();
+    // Part 1 Volume = 32
+    sendToTheSynthOnly({0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x11, 0x19, 0x20, 0x76, 0xF7});
     command(kReadCommand);
     const std::vector<std::uint8_t> read = streamOf(frame::patchState().patchStore);
     ASSERT_NE(read, before);
