@@ -50,7 +50,7 @@ void MidiTransmission::sendEntry(const gs::EntryToSend& entry, bool portHeld, bo
     const auto pauseEnd =
         handOver(message.bytes.data(), static_cast<DWORD>(message.length), !portHeld, pause);
     if (portHeld) {
-        workInPause();
+        workInPause(pauseEnd > Clock::now());
     }
     waitUntil(pauseEnd);
 }
@@ -68,14 +68,14 @@ void MidiTransmission::runEnds() {
 }
 
 // The run's work and one window message are handled inside the pause, so that they do not
-// lengthen it.
-void MidiTransmission::workInPause() {
+// lengthen it. A port that applies messages at once has no pause to wait out.
+void MidiTransmission::workInPause(bool waitFollows) {
     realTime_.reset();
     if (inPause_) {
         inPause_();
     }
     dispatchOnePendingMessage();
-    if (inRun_) {
+    if (inRun_ && waitFollows) {
         realTime_.emplace();
     }
 }

@@ -27,7 +27,7 @@ public:
     void runEnds() override;
 
 private:
-    void workInPause();
+    void workInPause(bool waitFollows);
 
     std::function<void()> inPause_;
     bool inRun_ = false;
