@@ -11,15 +11,13 @@
 #include "midi/midi_ports.h"
 #include "midi/midi_transmission.h"
 #include "midi_fixture.h"
+#include "real_time_allowed.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
-#include <pthread.h>
-#include <sched.h>
-#include <thread>
 
 namespace midi::test {
 namespace {
@@ -102,17 +100,6 @@ std::vector<std::size_t> messageSizes(const std::vector<CapturedMessage>& lines)
         sizes.push_back((line.hex.size() + 1) / 3);
     }
     return sizes;
-}
-
-// Whether the waiting thread can take a real-time class here (privilege or RLIMIT_RTPRIO).
-bool realTimeAllowed() {
-    bool allowed = false;
-    std::thread([&] {
-        sched_param param{};
-        param.sched_priority = sched_get_priority_min(SCHED_FIFO);
-        allowed = pthread_setschedparam(pthread_self(), SCHED_FIFO, &param) == 0;
-    }).join();
-    return allowed;
 }
 
 void printLoad(const char* when) {

@@ -7,11 +7,11 @@
 #include "midi/midi_ports.h"
 #include "midi/midi_transmission.h"
 #include "midi_fixture.h"
+#include "real_time_allowed.h"
 
 #include <algorithm>
 #include <atomic>
 #include <gtest/gtest.h>
-#include <pthread.h>
 #include <sched.h>
 #include <sys/prctl.h>
 #include <thread>
@@ -119,17 +119,6 @@ protected:
         MidiFixture::TearDown();
     }
 };
-
-// Whether this process may give a thread a real-time class (privilege or RLIMIT_RTPRIO).
-bool realTimeAllowed() {
-    bool allowed = false;
-    std::thread([&] {
-        sched_param param{};
-        param.sched_priority = sched_get_priority_min(SCHED_FIFO);
-        allowed = pthread_setschedparam(pthread_self(), SCHED_FIFO, &param) == 0;
-    }).join();
-    return allowed;
-}
 
 // The waits of a run go at a real-time class where the system allows it; the work inside
 // the pauses (window messages, the progress shown) and everything after the run at the
