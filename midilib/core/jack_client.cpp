@@ -33,4 +33,11 @@ void startJackClient(jack_client_t* client, JackProcessCallback process,
     std::this_thread::sleep_for(kJackSettleTime);
 }
 
+void closeJackClient(jack_client_t* client, bool serverGone) {
+    if (client != nullptr && !serverGone) {
+        jack_deactivate(client);
+        jack_client_close(client);
+    }
+}
+
 } // namespace midilib

@@ -24,4 +24,8 @@ void startJackClient(jack_client_t* client, JackProcessCallback process,
                      JackShutdownCallback serverGone, void* arg, const std::string& outside,
                      const char* from, const char* to);
 
+// Stops and closes the client; once it returns, its process callback has returned for good.
+// A client the server has thrown out is left alone: libjack crashes when it is deactivated.
+void closeJackClient(jack_client_t* client, bool serverGone);
+
 } // namespace midilib

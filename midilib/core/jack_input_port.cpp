@@ -28,13 +28,9 @@ JackInputPort::~JackInputPort() {
     close();
 }
 
+// Afterwards the handler may go.
 void JackInputPort::close() {
-    // Once deactivated the process callback has returned for good, so the handler may go.
-    // A client the server has thrown out crashes libjack when it is deactivated.
-    if (client_ != nullptr && !serverGone_) {
-        jack_deactivate(client_);
-        jack_client_close(client_);
-    }
+    closeJackClient(client_, serverGone_);
     client_ = nullptr;
 }
 

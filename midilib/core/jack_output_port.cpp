@@ -49,13 +49,9 @@ JackOutputPort::~JackOutputPort() {
     close();
 }
 
+// Only once the process callback has returned for good may the queue go.
 void JackOutputPort::close() {
-    // Once deactivated the process callback has returned for good; only then may the queue go.
-    // A client the server has thrown out crashes libjack when it is deactivated.
-    if (client_ != nullptr && !serverGone_) {
-        jack_deactivate(client_);
-        jack_client_close(client_);
-    }
+    closeJackClient(client_, serverGone_);
     client_ = nullptr;
     if (queue_ != nullptr) {
         jack_ringbuffer_free(queue_);
