@@ -8,6 +8,10 @@
 namespace midi {
 
 void waitUntil(std::chrono::steady_clock::time_point end) {
+    // Even a deadline already past puts the thread to sleep, behind others on a busy core.
+    if (end <= std::chrono::steady_clock::now()) {
+        return;
+    }
     const auto sinceEpoch = end.time_since_epoch();
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch);
     timespec deadline{};
