@@ -228,7 +228,7 @@ bool addProgmanGroup(HINSTANCE instance, const std::string& installDir, StartCom
         if (i == 0) {
             commands.program = {path};
         } else if (i == 1) {
-            commands.readMe = {"xdg-open", path};
+            commands.readMe = path;
         }
         accepted = sendCommand(client, addItemCommand(path, progmanItems[i].description));
     }

@@ -36,11 +36,10 @@ void unregisterDdeClientClass();
 
 LRESULT ddeClientWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-// The command that starts the program and the one that opens the ReadMe with the desktop's
-// viewer for its kind of document.
+// The command that starts the program, and the ReadMe for the desktop's viewer.
 struct StartCommands {
     std::vector<std::string> program;
-    std::vector<std::string> readMe;
+    std::string readMe;
 };
 
 // True when Program Manager accepted the group and every item. Fills the start commands.

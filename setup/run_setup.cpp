@@ -20,6 +20,10 @@ namespace {
 
 constexpr MessageStyle yesNoInformation = {MessageIcon::Information, MessageButtons::YesNo};
 
+// xdg-open hands the file to a viewer and ends; one that still runs after this is showing it.
+constexpr unsigned viewerVerdictMilliseconds = 2000;
+constexpr int stillRunning = -1;
+
 BOOL pleaseWaitProc(HWND dialog, UINT message, WPARAM, LPARAM) {
     if (message == WM_INITDIALOG) {
         placeSetupDialog(dialog);
@@ -65,7 +69,10 @@ void finish(HINSTANCE instance, const SetupEnvironment& environment,
         setupMessageBox(1006, informationBox, {});
         return;
     }
-    environment.startProgram(commands.readMe, SW_SHOWMAXIMIZED);
+    if (!environment.openDocument(commands.readMe)) {
+        const std::string readMe[] = {commands.readMe};
+        setupMessageBox(1022, informationBox, readMe);
+    }
     if (setupMessageBox(1005, yesNoInformation, {}) == Answer::Yes) {
         environment.startProgram(commands.program, SW_SHOW);
     }
@@ -105,6 +112,11 @@ SetupEnvironment programEnvironment() {
                 }
                 vector.push_back(nullptr);
                 WinExecArgv(vector.data(), show);
+            },
+            [](const std::string& path) {
+                const char* const arguments[] = {"xdg-open", path.c_str(), nullptr};
+                const int status = WinExecArgvWaiting(arguments, viewerVerdictMilliseconds);
+                return status == 0 || status == stillRunning;
             }};
 }
 

@@ -13,7 +13,7 @@ struct MessageText {
 
 // 1003 names the mount point holding the directory, and 1007 the Linux rule, where the
 // platform these texts come from had drive letters.
-constexpr std::array<MessageText, 20> messageTexts = {{
+constexpr std::array<MessageText, 21> messageTexts = {{
     {1001, "Cannot initialize SETUP."},
     {1003, "Drive %s contains %ldK of free disk space. SETUP requires a minimum of %ldK. Please "
            "select another drive."},
@@ -41,6 +41,8 @@ constexpr std::array<MessageText, 20> messageTexts = {{
     {1019, "The existing file or temporary file could not be deleted."},
     {1020, "The temporary file cannot be renamed."},
     {1021, "The existing file cannot be read."},
+    {1022, "The ReadMe %s could not be shown: no program on this desktop opens it. Install "
+           "xdg-utils and a text viewer, or open the file with any text editor."},
 }};
 
 constexpr std::array<std::string_view, 4> directives = {"%s", "%c", "%ld", "%lu"};

@@ -9,10 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -31,13 +28,27 @@ std::string profilePath(const char* fileName) {
     return path;
 }
 
+// Only a regular file is read: a FIFO in its place would block the program until a writer came.
 std::optional<std::string> readWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
         return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
+    struct stat status {};
+    std::optional<std::string> content;
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+        content.emplace();
+        char buffer[4096];
+        ssize_t got = 0;
+        while ((got = ::read(descriptor, buffer, sizeof buffer)) > 0 ||
+               (got < 0 && errno == EINTR)) {
+            if (got > 0)
+                content->append(buffer, static_cast<std::size_t>(got));
+        }
+        if (got < 0)
+            content.reset();
+    }
+    ::close(descriptor);
+    return content;
 }
 
 bool writeAll(int descriptor, const std::string& text) {

@@ -1,7 +1,9 @@
 #include "platform/profile.h"
 #include "temp_folder.h"
 
+#include <chrono>
 #include <fcntl.h>
+#include <future>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
@@ -62,6 +64,24 @@ TEST_F(ProfileTest, ReadsValuesDefaultsAndCuts) {
 
 TEST_F(ProfileTest, MissingFileGivesDefault) {
     EXPECT_EQ(read("Zandor!", "OutSysEx", "Microsoft MIDI Mapper"), "Microsoft MIDI Mapper");
+}
+
+// Something that is not a file, where the INI should be, reads as a missing file and never
+// waits for a writer.
+TEST_F(ProfileTest, AFifoOrAFolderInPlaceOfTheFileGivesDefaults) {
+    const std::string path = folder.file("KZQMIDI.INI");
+    for (const bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "a FIFO" : "a folder");
+        ASSERT_EQ(fifo ? ::mkfifo(path.c_str(), 0644) : ::mkdir(path.c_str(), 0755), 0);
+        auto value = std::async(std::launch::async, [this] { return read("Zandor!", "A", "d"); });
+        const bool answered = value.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+        EXPECT_TRUE(answered) << "the read waited for a writer";
+        if (!answered) {
+            ::close(::open(path.c_str(), O_WRONLY | O_NONBLOCK)); // lets the reader go
+        }
+        EXPECT_EQ(value.get(), "d");
+        ::remove(path.c_str());
+    }
 }
 
 TEST_F(ProfileTest, ValueLongerThanBufferIsCutToIt) {

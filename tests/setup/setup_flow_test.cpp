@@ -123,6 +123,8 @@ protected:
     std::vector<int> meterRanges;
     int cancelAtPosition = -1;
     std::vector<StartedProgram> started;
+    std::vector<std::string> opened;
+    bool viewerShows = true;
 
     fs::path startDirectory = fs::current_path();
 
@@ -209,6 +211,10 @@ protected:
             },
             [this](const std::vector<std::string>& arguments, int show) {
                 started.push_back({arguments, show});
+            },
+            [this](const std::string& path) {
+                opened.push_back(path);
+                return viewerShows;
             }};
         setup::runSetup(nullptr, environment);
         driver.stop();
@@ -280,11 +286,10 @@ TEST_F(SetupFlow, InstallsEverythingIntoTheOfferedDirectoryAndMakesTheGroup) {
     EXPECT_TRUE(fs::exists(home.path() / ".local/share/desktop-directories/KZQMIDI.directory"));
     EXPECT_TRUE(fs::exists(home.path() / ".config/menus/applications-merged/KZQMIDI.menu"));
 
-    ASSERT_EQ(started.size(), 2u);
-    EXPECT_EQ(started[0].arguments, (std::vector<std::string>{"xdg-open", dir + "/Zandor.txt"}));
-    EXPECT_EQ(started[0].show, SW_SHOWMAXIMIZED);
-    EXPECT_EQ(started[1].arguments, std::vector<std::string>{dir + "/Zandor.Exe"});
-    EXPECT_EQ(started[1].show, SW_SHOW);
+    EXPECT_EQ(opened, std::vector<std::string>{dir + "/Zandor.txt"});
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].arguments, std::vector<std::string>{dir + "/Zandor.Exe"});
+    EXPECT_EQ(started[0].show, SW_SHOW);
     EXPECT_TRUE(IsWindowEnabled(progman)) << "Program Manager is enabled again";
 }
 
@@ -314,8 +319,59 @@ TEST_F(SetupFlow, AsksAgainForUnusableDirectoriesAndStartsProgramManager) {
                          "/My \\\\\"Synth\\\\\" \\\\$HOME 100%% (a,b)/Zandor.Exe\"\n"),
               std::string::npos)
         << entry;
-    ASSERT_EQ(started.size(), 1u) << "No: the program is not started";
-    EXPECT_EQ(started[0].arguments, (std::vector<std::string>{"xdg-open", odd + "/Zandor.txt"}));
+    EXPECT_TRUE(started.empty()) << "No: the program is not started";
+    EXPECT_EQ(opened, std::vector<std::string>{odd + "/Zandor.txt"});
+}
+
+TEST_F(SetupFlow, AReadMeNoViewerShowsIsToldBeforeTheOffer) {
+    steps = {{std::nullopt, IDOK}};
+    viewerShows = false;
+    answer = [](const std::string& box) { return box == text(1005) ? IDYES : IDOK; };
+    run();
+    const std::string readMe = installDir() + "/Zandor.txt";
+    EXPECT_EQ(shown, (std::vector<std::string>{text(1022, {readMe}), text(1005)}));
+    EXPECT_EQ(shown[0], "The ReadMe " + readMe +
+                            " could not be shown: no program on this desktop opens it. Install "
+                            "xdg-utils and a text viewer, or open the file with any text editor.");
+    ASSERT_EQ(started.size(), 1u) << "the program is still offered and started";
+}
+
+// The installer's own opener: xdg-open found on PATH, given the path as its one argument.
+TEST(SetupViewer, XdgOpenShowsTheReadMeUnlessItFailsOrIsMissing) {
+    const struct {
+        const char* what;
+        const char* script; // nothing: there is no xdg-open
+        bool shown;
+    } cases[] = {
+        {"handed to a viewer", "exit 0", true},
+        {"no viewer for the file", "exit 3", false},
+        {"the viewer fails", "exit 4", false},
+        {"the viewer shows it in the foreground", "sleep 3", true},
+        {"no xdg-open at all", nullptr, false},
+    };
+    setup_test::TempDir bin;
+    const std::string record = bin / "arguments.txt";
+    const std::string savedPath = std::getenv("PATH");
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        fs::remove(bin / "xdg-open");
+        fs::remove(record);
+        if (row.script != nullptr) {
+            setup_test::writeFile(bin / "xdg-open",
+                                  setup_test::textBytes("#!/bin/sh\nprintf '%s\\n' \"$@\" > " +
+                                                        record + "\n" + row.script + "\n"));
+            fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+        }
+        const std::string search =
+            bin.path().string() + (row.script != nullptr ? ":/usr/bin:/bin" : "");
+        setenv("PATH", search.c_str(), 1);
+        EXPECT_EQ(setup::programEnvironment().openDocument("/opt/Z Dir/Zandor.txt"), row.shown);
+        setenv("PATH", savedPath.c_str(), 1);
+        if (row.script != nullptr) {
+            EXPECT_EQ(setup_test::readFile(record),
+                      setup_test::textBytes("/opt/Z Dir/Zandor.txt\n"));
+        }
+    }
 }
 
 TEST_F(SetupFlow, TooLittleFreeSpaceNamesTheDriveAndAsksAgain) {

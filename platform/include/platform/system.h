@@ -24,6 +24,10 @@ UINT WinExecArgv(const char* const* arguments, int showCommand);
 // status in wParam (127 for a program that could not be started).
 UINT WinExecArgvReporting(const char* const* arguments, HWND window, UINT message);
 
+// As WinExecArgv, and waits up to the time for the program to end: its exit status, 127 when it
+// could not be started, or -1 when it still runs (its end is then awaited beside the caller).
+int WinExecArgvWaiting(const char* const* arguments, unsigned milliseconds);
+
 // Shows the text in a system message box when there is a display, always writes it to
 // standard error, and ends the process with status 1.
 [[noreturn]] void FatalAppExit(UINT action, const char* text);

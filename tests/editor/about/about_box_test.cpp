@@ -14,7 +14,6 @@
 #include <QMouseEvent>
 #include <algorithm>
 #include <functional>
-#include <map>
 #include <sstream>
 
 namespace about::test {
@@ -108,27 +107,6 @@ TEST_F(AboutTest, TheCloserOfTheStartUpCutsTheFanfareShortAndClosesTheBox) {
     EXPECT_EQ(closer.closedCount(), 1);
     EXPECT_EQ(frame::frameState().hwndAbout, nullptr);
     EXPECT_FALSE(midi::midiState().playing);
-}
-
-// Notes begun and not ended in the messages, by channel and key.
-int soundingNotes(const std::vector<std::string>& messages) {
-    std::map<std::pair<unsigned, unsigned>, int> sounding;
-    for (const std::string& hex : messages) {
-        std::istringstream bytes(hex);
-        unsigned status = 0;
-        unsigned key = 0;
-        unsigned velocity = 0;
-        if (!(bytes >> std::hex >> status >> key >> velocity)) {
-            continue;
-        }
-        const bool on = (status & 0xF0) == 0x90 && velocity != 0;
-        const bool off = (status & 0xF0) == 0x80 || ((status & 0xF0) == 0x90 && velocity == 0);
-        if (on || off) {
-            sounding[{status & 0x0F, key}] += on ? 1 : -1;
-        }
-    }
-    return static_cast<int>(
-        std::ranges::count_if(sounding, [](auto& entry) { return entry.second > 0; }));
 }
 
 void sendKey(HWND box, Qt::Key key, Qt::KeyboardModifiers modifiers) {

@@ -1,4 +1,5 @@
 // Import of GS set-ups from MIDIEX and MIDI files, and the MIDI file that Export writes.
+#include "../../support/gs_bytes.h"
 #include "../../support/gs_reset.h"
 #include "../player/song_files.h"
 #include "files/midi_export.h"
@@ -15,23 +16,12 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using player::test::put32;
 using player::test::putDelta;
+using test_support::dataSet;
+using test_support::joined;
+using test_support::kGmOn;
 
 const Bytes kReset = test_support::gsReset();
 const Bytes kVolume100 = {0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x04, 0x64, 0x58, 0xF7};
-const Bytes kGmOn = {0xF0, 0x7E, 0x7F, 0x09, 0x01, 0xF7};
-
-Bytes dataSet(gs::GsAddress address, const Bytes& data, std::uint8_t device = 0x10) {
-    const auto message = gs::buildDataSetMessage(device, address, data);
-    return Bytes(message.view().begin(), message.view().end());
-}
-
-Bytes joined(const std::vector<Bytes>& parts) {
-    Bytes out;
-    for (const Bytes& part : parts) {
-        out.insert(out.end(), part.begin(), part.end());
-    }
-    return out;
-}
 
 // A track event: delta, then the bytes as they stand in the file.
 struct Event {

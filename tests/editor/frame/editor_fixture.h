@@ -131,6 +131,15 @@ protected:
         return true;
     }
 
+    // The next file dialog chooses `path`; those after it are cancelled.
+    void chooseFileOnce(const std::string& path) {
+        chooseFile = [this, path](const FileDialogRecord&) -> std::optional<std::string> {
+            std::string chosen = path; // the lambda ends with the next line
+            chooseFile = nullptr;
+            return chosen;
+        };
+    }
+
     std::vector<std::string> boxTexts() const {
         std::vector<std::string> texts;
         for (const MessageBoxRecord& box : boxes) {

@@ -40,15 +40,6 @@ protected:
         SendMessage(frame::frameState().hwndMain, WM_COMMAND, number, 0);
     }
 
-    // The next file dialog chooses `path`; those after it are cancelled.
-    void chooseOnce(const std::string& path) {
-        chooseFile = [this, path](const FileDialogRecord&) -> std::optional<std::string> {
-            std::string chosen = path; // the lambda ends with the next line
-            chooseFile = nullptr;
-            return chosen;
-        };
-    }
-
     void answerQuestion(int answer) {
         answerBox = [answer](const MessageBoxRecord& box) {
             return box.text == kQuestion ? answer : IDOK;
@@ -87,7 +78,7 @@ protected:
     }
 
     void saveAs(const std::string& name) {
-        chooseOnce(folder.file(name));
+        chooseFileOnce(folder.file(name));
         command(1228);
     }
 
@@ -120,7 +111,7 @@ TEST_F(FileCommandsTest, RefusedFilesLeaveThePatchTheFileNameAndTheTitleAlone) {
     for (const auto& [name, bytes] : cases) {
         boxes.clear();
         writeFile(name, bytes);
-        chooseOnce(folder.file(name));
+        chooseFileOnce(folder.file(name));
         command(1226);
         EXPECT_EQ(boxTexts(), (std::vector<std::string>{kNotPatchFile})) << name;
         EXPECT_EQ(patchBytes(), before) << name;
@@ -131,7 +122,7 @@ TEST_F(FileCommandsTest, RefusedFilesLeaveThePatchTheFileNameAndTheTitleAlone) {
 
 TEST_F(FileCommandsTest, AFileOfTheValuesAloneIsRead) {
     writeFile("zeros.SCD", Bytes(1993, 0));
-    chooseOnce(folder.file("zeros.SCD"));
+    chooseFileOnce(folder.file("zeros.SCD"));
     command(1226);
     EXPECT_TRUE(boxes.empty());
     const Bytes read = patchBytes();
@@ -165,7 +156,7 @@ TEST_F(FileCommandsTest, SavedPatchReopensWithTheSameValuesEverywhere) {
     command(1225);
     EXPECT_NE(patchBytes(), saved);
     EXPECT_EQ(title(), "Zandor!\u00A0- UNTITLED");
-    chooseOnce(folder.file("song.SCD"));
+    chooseFileOnce(folder.file("song.SCD"));
     command(1226);
     EXPECT_EQ(patchBytes(), saved);
     ASSERT_EQ(fileDialogs.size(), 2u);
@@ -255,7 +246,7 @@ TEST_F(FileCommandsTest, SaveOverSomethingThatIsNoFileReportsAndKeepsTheTitle) {
 TEST_F(FileCommandsTest, SaveAfterARefusedOpenKeepsNamingTheCurrentFile) {
     saveAs("current.SCD");
     writeFile("other.SCD", signedFile("002"));
-    chooseOnce(folder.file("other.SCD"));
+    chooseFileOnce(folder.file("other.SCD"));
     command(1226);
     edit(gs::kParamFineTune, 2, 0x33);
     command(1227);
@@ -289,7 +280,7 @@ TEST_F(FileCommandsTest, YesThatSavesGoesOnWithNew) {
     edit(gs::kParamFineTune, 4, 0x21);
     const Bytes changed = patchBytes();
     answerQuestion(IDYES);
-    chooseOnce(folder.file("before-new.SCD"));
+    chooseFileOnce(folder.file("before-new.SCD"));
     command(1225);
     EXPECT_EQ(readFile("before-new.SCD"), changed);
     EXPECT_NE(value(gs::kParamFineTune, 4), 0x21);
@@ -305,7 +296,7 @@ TEST_F(FileCommandsTest, OpenAfterNoShowsTheFileUnmodified) {
     edit(gs::kParamFineTune, 6, 0x70);
     EXPECT_FALSE(saveGrayed());
     answerQuestion(IDNO);
-    chooseOnce(folder.file("file.SCD"));
+    chooseFileOnce(folder.file("file.SCD"));
     command(1226);
     EXPECT_EQ(boxTexts(), (std::vector<std::string>{kQuestion}));
     EXPECT_EQ(patchBytes(), onDisk);
@@ -327,7 +318,7 @@ TEST_F(FileCommandsTest, PathOverEightyCharactersCountsAsNoChoice) {
     const std::string deep = folder.file(std::string(90, 'd'));
     fs::create_directory(deep);
     edit(gs::kParamFineTune, 6, 0x10);
-    chooseOnce(deep + "/long.SCD");
+    chooseFileOnce(deep + "/long.SCD");
     command(1228);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].text.find("longer than 80 characters"), std::string::npos);

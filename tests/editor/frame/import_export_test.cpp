@@ -1,5 +1,6 @@
 // File Import and Export MIDI File on the real start-up, with real files, the boxes and
 // file dialogs answered by the test, and the bytes at the capture port where MIDI matters.
+#include "../../support/gs_bytes.h"
 #include "../../support/gs_reset.h"
 #include "capture_port_fixture.h"
 #include "files/midi_export.h"
@@ -12,22 +13,11 @@
 namespace {
 
 using namespace setup_files;
+using test_support::dataSet;
+using test_support::joined;
+using test_support::kGmOn;
 
 const Bytes kReset = test_support::gsReset();
-const Bytes kGmOn = {0xF0, 0x7E, 0x7F, 0x09, 0x01, 0xF7};
-
-Bytes dataSet(gs::GsAddress address, const Bytes& data, std::uint8_t device = 0x10) {
-    const auto message = gs::buildDataSetMessage(device, address, data);
-    return Bytes(message.view().begin(), message.view().end());
-}
-
-Bytes joined(const std::vector<Bytes>& parts) {
-    Bytes out;
-    for (const Bytes& part : parts) {
-        out.insert(out.end(), part.begin(), part.end());
-    }
-    return out;
-}
 
 // Reset, master volume 100, Part 1's level 0x50, then two messages for others.
 const Bytes kSetUp =

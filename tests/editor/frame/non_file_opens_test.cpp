@@ -98,11 +98,7 @@ TEST_F(NonFileOpensTest, AreRefusedAtOnceWithAMessage) {
         const std::string path = make(c.kind, c.command);
         const Bytes before = files::patchFileBytes(frame::patchState().patchStore);
         const std::string fileBefore = frame::patchState().szCurPatchFile;
-        chooseFile = [this, path](const FileDialogRecord&) -> std::optional<std::string> {
-            std::string chosen = path; // the lambda ends with the next line
-            chooseFile = nullptr;
-            return chosen;
-        };
+        chooseFileOnce(path);
         const long memoryBefore = peakResidentKilobytes();
         PipeWatch watch(path);
         SendMessage(frame::frameState().hwndMain, WM_COMMAND, c.command, 0);

@@ -88,21 +88,13 @@ protected:
         SendMessage(frame::frameState().hwndMain, WM_COMMAND, number, 0);
     }
 
-    void chooseOnce(const std::string& path) {
-        chooseFile = [this, path](const FileDialogRecord&) -> std::optional<std::string> {
-            std::string chosen = path;
-            chooseFile = nullptr;
-            return chosen;
-        };
-    }
-
     void saveAs(const std::string& path) {
-        chooseOnce(path);
+        chooseFileOnce(path);
         command(1228);
     }
 
     void open(const std::string& path) {
-        chooseOnce(path);
+        chooseFileOnce(path);
         command(1226);
     }
 
@@ -318,7 +310,7 @@ TEST_F(SaveFaultsTest, AReadOnlyFolderKeepsItsFilesAndSaysSo) {
         boxes.clear();
         setPatch(2);
         if (!c.path.empty()) {
-            chooseOnce(c.path);
+            chooseFileOnce(c.path);
         }
         command(c.command);
         std::vector<std::string> texts = boxTexts();

@@ -86,14 +86,7 @@ protected:
         return setup_files::Bytes(text.begin(), text.end());
     }
     // The next file dialog chooses `name` in the folder; those after it are cancelled.
-    void chooseOnce(const std::string& name) {
-        this->chooseFile = [this, path = folder.file(name)](
-                               const FileDialogRecord&) -> std::optional<std::string> {
-            std::string chosen = path; // the lambda ends with the next line
-            this->chooseFile = nullptr;
-            return chosen;
-        };
-    }
+    void chooseOnce(const std::string& name) { this->chooseFileOnce(folder.file(name)); }
     void run(WORD command, const std::string& name) {
         chooseOnce(name);
         setup_files::command(command);

@@ -36,11 +36,7 @@ TEST_F(SongNonFiles, AreRefusedAtOnceAndALongTailIsNeverRead) {
     for (const Case& c : cases) {
         boxes.clear();
         const std::string path = songs.file(c.name);
-        chooseFile = [this, path](const FileDialogRecord&) -> std::optional<std::string> {
-            std::string chosen = path; // the lambda ends with the next line
-            chooseFile = nullptr;
-            return chosen;
-        };
+        chooseFileOnce(path);
         const long memoryBefore = peakResidentKilobytes();
         PipeWatch watch(path);
         SendMessage(frame::frameState().hwndMain, WM_COMMAND, 1276, 0);
