@@ -125,6 +125,28 @@ std::vector<midilib::test::Block> denseSong(int beats) {
     return tracks;
 }
 
+// Plays the song once from its start to its end; the sequencer is kept for its song and
+// its start time.
+std::unique_ptr<midilib::Sequencer> playToEnd(midilib::Song song,
+                                              std::shared_ptr<midilib::OutputPort> port) {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool stopped = false;
+    auto sequencer = std::make_unique<midilib::Sequencer>(
+        std::move(song), 0, std::vector{std::move(port)}, [&](const midilib::PlaybackEnd&) {
+            std::lock_guard lock(mutex);
+            stopped = true;
+            done.notify_all();
+        });
+    sequencer->start();
+    {
+        std::unique_lock lock(mutex);
+        done.wait(lock, [&] { return stopped; });
+    }
+    sequencer->join();
+    return sequencer;
+}
+
 void sequencerLateness() {
     const auto tracks = denseSong(4);
     std::vector<std::span<const std::uint8_t>> spans(tracks.begin(), tracks.end());
@@ -132,26 +154,12 @@ void sequencerLateness() {
     std::vector<double> first, last, all;
     constexpr int kLoops = 100;
     for (int loop = 0; loop < kLoops; ++loop) {
-        auto song = *midilib::buildSong(480, spans);
-        std::mutex mutex;
-        std::condition_variable done;
-        bool stopped = false;
-        midilib::Sequencer sequencer(std::move(song), 0, {port}, [&](const midilib::PlaybackEnd&) {
-            std::lock_guard lock(mutex);
-            stopped = true;
-            done.notify_all();
-        });
-        sequencer.start();
-        {
-            std::unique_lock lock(mutex);
-            done.wait(lock, [&] { return stopped; });
-        }
-        sequencer.join();
+        const auto sequencer = playToEnd(*midilib::buildSong(480, spans), port);
         const auto stamps = port->take();
-        const auto& events = sequencer.song().events;
+        const auto& events = sequencer->song().events;
         std::vector<double> late;
         for (std::size_t i = 0; i < events.size() && i < stamps.size(); ++i) {
-            const auto due = sequencer.songStart() + std::chrono::nanoseconds(events[i].nanos);
+            const auto due = sequencer->songStart() + std::chrono::nanoseconds(events[i].nanos);
             late.push_back(std::chrono::duration<double, std::micro>(stamps[i] - due).count());
         }
         all.insert(all.end(), late.begin(), late.end());
@@ -348,27 +356,13 @@ void jackSequencerTiming() {
         JackPeer module(midilib::test::uniqueName("bench-module"));
         std::shared_ptr<midilib::OutputPort> port = std::make_shared<midilib::JackOutputPort>(
             midilib::test::uniqueName("bench-library"), module.inputName());
-        std::mutex mutex;
-        std::condition_variable done;
-        bool stopped = false;
-        midilib::Sequencer sequencer(*midilib::buildSong(480, spans), 0, {port},
-                                     [&](const midilib::PlaybackEnd&) {
-                                         std::lock_guard lock(mutex);
-                                         stopped = true;
-                                         done.notify_all();
-                                     });
-        sequencer.start();
-        {
-            std::unique_lock lock(mutex);
-            done.wait(lock, [&] { return stopped; });
-        }
-        sequencer.join();
-        const auto& events = sequencer.song().events;
+        const auto sequencer = playToEnd(*midilib::buildSong(480, spans), port);
+        const auto& events = sequencer->song().events;
         module.waitFor(events.size(), 2s);
         std::vector<double> due;
         for (const auto& event : events) {
             due.push_back(
-                jackMicros(sequencer.songStart() + std::chrono::nanoseconds(event.nanos)));
+                jackMicros(sequencer->songStart() + std::chrono::nanoseconds(event.nanos)));
         }
         printTimingError("library sequencer", module.received(), due);
     }

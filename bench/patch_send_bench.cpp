@@ -4,15 +4,18 @@
 #include "../tests/editor/frame/capture_file.h"
 #include "core/capture_source.h"
 #include "core/synth_source.h"
+#include "gs/gs_message.h"
 #include "gs/packed_runs.h"
 #include "gs/patch_engine.h"
 #include "jack_peer.h"
 #include "midi/midi_ports.h"
 #include "midi/midi_transmission.h"
 #include "midi_fixture.h"
+#include "real_time_allowed.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -99,7 +102,37 @@ std::vector<std::size_t> messageSizes(const std::vector<CapturedMessage>& lines)
     return sizes;
 }
 
+void printLoad(const char* when) {
+    double load[3] = {};
+    if (getloadavg(load, 3) == 3) {
+        std::printf("load average %s: %.2f %.2f %.2f\n", when, load[0], load[1], load[2]);
+    }
+}
+
+// What a cable port cannot go below: every message's wire time and its pause.
+void printPackedFloor(gs::PatchStore& store) {
+    const auto runs = gs::packedRuns(store);
+    const gs::ParamEntry reset = gs::lookupParam(store, gs::kParamGsReset, 0);
+    std::size_t bytes =
+        gs::buildDataSetMessage(store.deviceId, reset.address, reset.current).length;
+    for (const gs::PackedRun& run : runs) {
+        bytes += gs::buildDataSetMessage(store.deviceId, run.address, run.bytes).length;
+    }
+    const double pauses =
+        std::chrono::duration<double>(kResetPause + kMessagePause * static_cast<int>(runs.size()))
+            .count();
+    const double wire =
+        std::chrono::duration<double>(midilib::kMidiCableByteTime * static_cast<long>(bytes))
+            .count();
+    std::printf("packed through a cable: %zu messages, %zu bytes: pauses %.3f s + wire %.3f s = "
+                "at least %.3f s\n",
+                1 + runs.size(), bytes, pauses, wire, pauses + wire);
+}
+
 TEST_F(PatchSendBench, WholePatchSendPerPortKind) {
+    printLoad("at the start");
+    std::printf("pauses wait at a real-time class: %s\n",
+                realTimeAllowed() ? "yes" : "no (not allowed here)");
     std::printf("whole-patch send of a fully edited patch (%zu messages per parameter, %zu "
                 "packed):\n",
                 std::size_t{1 + 23 + 16 * 108}, 1 + gs::packedRuns(store).size());
@@ -153,6 +186,8 @@ TEST_F(PatchSendBench, WholePatchSendPerPortKind) {
                     percentile(*overruns, 0.99), percentile(*overruns, 1.0),
                     percentile(*overruns, 0.0));
     }
+    printPackedFloor(store);
+    printLoad("at the end");
 }
 
 } // namespace

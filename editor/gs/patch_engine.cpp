@@ -91,6 +91,31 @@ void sendPacked(PatchStore& store, PatchOpIo& io) {
     }
 }
 
+// Brackets a whole-patch send through held ports as one run of the transmission.
+class HeldRun {
+public:
+    HeldRun(PatchOp op, int number, PatchOpIo& io)
+        : transmission_(
+              (op == PatchOp::SendPacked || (op == PatchOp::SendChanged && number == kAllParams)) &&
+                      io.portHeld
+                  ? io.transmission
+                  : nullptr) {
+        if (transmission_ != nullptr) {
+            transmission_->runBegins({});
+        }
+    }
+    ~HeldRun() {
+        if (transmission_ != nullptr) {
+            transmission_->runEnds();
+        }
+    }
+    HeldRun(const HeldRun&) = delete;
+    HeldRun& operator=(const HeldRun&) = delete;
+
+private:
+    Transmission* transmission_;
+};
+
 } // namespace
 
 void forEachInStreamOrder(const std::function<void(int number, int block)>& visit) {
@@ -110,6 +135,7 @@ void forEachInStreamOrder(const std::function<void(int number, int block)>& visi
 }
 
 void patchOp(PatchStore& store, PatchOp op, int number, int block, PatchOpIo& io) {
+    const HeldRun run(op, number, io);
     if (op == PatchOp::SendPacked) {
         sendPacked(store, io);
         return;

@@ -4,6 +4,7 @@
 #include "param_map.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 
 namespace gs {
@@ -23,6 +24,11 @@ public:
     // One entry of a run; skipped when current equals defaults unless isReset or force.
     // portHeld: the caller keeps the output open for the whole run.
     virtual void sendEntry(const EntryToSend& entry, bool portHeld, bool isReset, bool force) = 0;
+    // A run through held ports (a whole-patch send) begins. Until it ends, `inPause` (may be
+    // empty) runs after each message of the run has been handed over, inside the pause that
+    // follows, where its time does not lengthen the pause.
+    virtual void runBegins(std::function<void()> inPause) = 0;
+    virtual void runEnds() = 0;
 };
 
 } // namespace gs

@@ -5,29 +5,16 @@
 #include "midi/midi_state.h"
 #include "midi/midi_traffic.h"
 #include "midi/midilib_entries.h"
+#include "midi/paced_wait.h"
 #include "platform/messages.h"
 
 #include <algorithm>
-#include <thread>
 
 namespace midi {
 
 namespace {
 
-// A sleep that wakes this much early leaves the scheduler room to be late without the
-// pause running long; the rest is waited out awake.
-constexpr auto kWakeEarly = std::chrono::microseconds(1500);
-
 using Clock = std::chrono::steady_clock;
-
-// On the steady clock: the pause lasts its full time whatever the tick count reads, also
-// across its wrap, and handles no window messages itself.
-void waitUntil(Clock::time_point end) {
-    std::this_thread::sleep_until(end - kWakeEarly);
-    while (std::chrono::steady_clock::now() < end) {
-        std::this_thread::yield();
-    }
-}
 
 // Keeps the windows painted during a whole-patch send. A quit taken here goes back to the
 // queue, so that the main loop still ends.
@@ -63,11 +50,35 @@ void MidiTransmission::sendEntry(const gs::EntryToSend& entry, bool portHeld, bo
         gs::buildDataSetMessage(entry.deviceId, entry.address, entry.current);
     const auto pauseEnd =
         handOver(message.bytes.data(), static_cast<DWORD>(message.length), !portHeld, pause);
-    // The window message is handled inside the pause, so that it does not lengthen it.
     if (portHeld) {
-        dispatchOnePendingMessage();
+        workInPause(pauseEnd > Clock::now());
     }
     waitUntil(pauseEnd);
+}
+
+void MidiTransmission::runBegins(std::function<void()> inPause) {
+    inPause_ = std::move(inPause);
+    inRun_ = true;
+    realTime_.emplace();
+}
+
+void MidiTransmission::runEnds() {
+    realTime_.reset();
+    inRun_ = false;
+    inPause_ = nullptr;
+}
+
+// The run's work and one window message are handled inside the pause, so that they do not
+// lengthen it. A port that applies messages at once has no pause to wait out.
+void MidiTransmission::workInPause(bool waitFollows) {
+    realTime_.reset();
+    if (inPause_) {
+        inPause_();
+    }
+    dispatchOnePendingMessage();
+    if (inRun_ && waitFollows) {
+        realTime_.emplace();
+    }
 }
 
 std::chrono::steady_clock::time_point handOver(const BYTE* buffer, DWORD length, bool openClose,

@@ -3,9 +3,12 @@
 #pragma once
 
 #include "gs/transmission.h"
+#include "midi/paced_wait.h"
 #include "platform/types.h"
 
 #include <chrono>
+#include <functional>
+#include <optional>
 
 namespace midi {
 
@@ -16,6 +19,19 @@ class MidiTransmission final : public gs::Transmission {
 public:
     void sendEditedEntry(const gs::EntryToSend& entry) override;
     void sendEntry(const gs::EntryToSend& entry, bool portHeld, bool isReset, bool force) override;
+    // During a run the thread waits at a real-time class where it may, and keeps it from the
+    // end of a pause until the next message has been handed over: dropping it there would
+    // let the scheduler put the thread behind others just when the pause ends. What the
+    // pause does besides waiting runs at the thread's own class.
+    void runBegins(std::function<void()> inPause) override;
+    void runEnds() override;
+
+private:
+    void workInPause(bool waitFollows);
+
+    std::function<void()> inPause_;
+    bool inRun_ = false;
+    std::optional<RealTimeScope> realTime_;
 };
 
 // Hands one complete message to the library's System Exclusive port and waits out the

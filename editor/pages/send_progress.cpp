@@ -63,9 +63,21 @@ void SendProgress::sendEditedEntry(const gs::EntryToSend& entry) {
 void SendProgress::sendEntry(const gs::EntryToSend& entry, bool portHeld, bool isReset,
                              bool force) {
     ++sent_;
-    showCount();
     target_.sendEntry(entry, portHeld, isReset, force);
-    meter_.update(sent_, total_);
+}
+
+void SendProgress::runBegins(std::function<void()> inPause) {
+    target_.runBegins([this, inPause = std::move(inPause)] {
+        showCount();
+        meter_.update(sent_, total_);
+        if (inPause) {
+            inPause();
+        }
+    });
+}
+
+void SendProgress::runEnds() {
+    target_.runEnds();
 }
 
 void SendProgress::showCount() {

@@ -11,7 +11,8 @@
 
 namespace pages {
 
-// Passes every entry on to `target` and counts the messages that go out.
+// Passes every entry on to `target` and counts the messages that go out; the count and the
+// bar are brought up to date inside the pauses of the run.
 class SendProgress final : public gs::Transmission {
 public:
     SendProgress(gs::Transmission& target, HWND titled, int total);
@@ -21,6 +22,8 @@ public:
 
     void sendEditedEntry(const gs::EntryToSend& entry) override;
     void sendEntry(const gs::EntryToSend& entry, bool portHeld, bool isReset, bool force) override;
+    void runBegins(std::function<void()> inPause) override;
+    void runEnds() override;
 
 private:
     void showCount();

@@ -1,6 +1,6 @@
 #include "core/jack_output_port.h"
 
-#include "core/jack_server.h"
+#include "core/jack_client.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -12,11 +12,6 @@ namespace midilib {
 namespace {
 
 constexpr std::size_t kQueueSize = 1 << 16;
-// JACK makes a new connection part of its graph a cycle or two after it was asked for,
-// and passes queued messages on only in the next cycle; a message sent right after the
-// connection, or right before it is closed, can be lost. This covers two cycles of
-// 1024 frames at 48 kHz.
-constexpr auto kSettleTime = std::chrono::milliseconds(50);
 
 // What precedes each message in the queue: its length, when send() was called on JACK's
 // microsecond clock, and whether it is System Exclusive, which a sender paces.
@@ -33,46 +28,30 @@ constexpr jack_time_t kKeepDistanceWithin = 250'000;
 } // namespace
 
 JackOutputPort::JackOutputPort(const std::string& clientName, const std::string& destination) {
-    silenceJackMessages();
-    client_ = jack_client_open(clientName.c_str(), JackNoStartServer, nullptr);
-    if (client_ == nullptr) {
-        throw PortError("the JACK server cannot be reached");
-    }
+    client_ = openJackClient(clientName);
     port_ = jack_port_register(client_, "out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
     queue_ = jack_ringbuffer_create(kQueueSize);
     if (port_ == nullptr || queue_ == nullptr) {
         close();
         throw PortError("JACK refused a new port");
     }
-    jack_set_process_callback(client_, process, this);
-    jack_on_shutdown(client_, serverGone, this);
-    if (jack_activate(client_) != 0) {
+    try {
+        startJackClient(client_, process, serverGone, this, destination, jack_port_name(port_),
+                        destination.c_str());
+    } catch (const PortError&) {
         close();
-        throw PortError("JACK refused to start the port");
+        throw;
     }
-    if (jack_port_by_name(client_, destination.c_str()) == nullptr) {
-        close();
-        throw PortError("the port is not available (unplugged, or its program has ended)");
-    }
-    if (jack_connect(client_, jack_port_name(port_), destination.c_str()) != 0) {
-        close();
-        throw PortError("the system refused the connection");
-    }
-    std::this_thread::sleep_for(kSettleTime);
 }
 
 JackOutputPort::~JackOutputPort() {
-    std::this_thread::sleep_until(lastSent_ + kSettleTime);
+    std::this_thread::sleep_until(lastSent_ + kJackSettleTime);
     close();
 }
 
+// Only once the process callback has returned for good may the queue go.
 void JackOutputPort::close() {
-    // Once deactivated the process callback has returned for good; only then may the queue go.
-    // A client the server has thrown out crashes libjack when it is deactivated.
-    if (client_ != nullptr && !serverGone_) {
-        jack_deactivate(client_);
-        jack_client_close(client_);
-    }
+    closeJackClient(client_, serverGone_);
     client_ = nullptr;
     if (queue_ != nullptr) {
         jack_ringbuffer_free(queue_);

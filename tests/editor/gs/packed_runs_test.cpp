@@ -29,6 +29,8 @@ public:
             record(entry);
         }
     }
+    void runBegins(std::function<void()>) override {}
+    void runEnds() override {}
     std::vector<Bytes> messages;
 
 private:

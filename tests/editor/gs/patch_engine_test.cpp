@@ -14,6 +14,7 @@ struct SentEntry {
     bool edited;
     bool portHeld;
     bool isReset;
+    bool inRun;
 };
 
 // Records every entry the engine hands over, as the message it would become.
@@ -25,13 +26,24 @@ public:
     void sendEntry(const gs::EntryToSend& entry, bool portHeld, bool isReset, bool) override {
         record(entry, false, portHeld, isReset);
     }
+    void runBegins(std::function<void()>) override {
+        EXPECT_FALSE(inRun) << "runs do not nest";
+        inRun = true;
+        ++runs;
+    }
+    void runEnds() override {
+        EXPECT_TRUE(inRun);
+        inRun = false;
+    }
     std::vector<SentEntry> sent;
+    bool inRun = false;
+    int runs = 0;
 
 private:
     void record(const gs::EntryToSend& entry, bool edited, bool portHeld, bool isReset) {
         const auto message = gs::buildDataSetMessage(entry.deviceId, entry.address, entry.current);
-        sent.push_back(
-            {Bytes(message.view().begin(), message.view().end()), edited, portHeld, isReset});
+        sent.push_back({Bytes(message.view().begin(), message.view().end()), edited, portHeld,
+                        isReset, inRun});
     }
 };
 
@@ -216,6 +228,40 @@ TEST_F(PatchEngineTest, SendChangedFollowsTheStreamOrder) {
     const Bytes middles = {transmission.sent[1].message[6], transmission.sent[2].message[6],
                            transmission.sent[3].message[6], transmission.sent[4].message[6]};
     EXPECT_EQ(middles, (Bytes{0x01, 0x10, 0x15, 0x22}));
+}
+
+// A run lets the transmission hold the thread ready between messages and do other work
+// inside the pauses; one left open would keep it so after the send.
+TEST_F(PatchEngineTest, OnlyAWholePatchSendThroughHeldPortsIsOneRun) {
+    struct Case {
+        gs::PatchOp op;
+        int number;
+        bool portHeld;
+        int runs;
+    };
+    const Case cases[] = {
+        {gs::PatchOp::SendChanged, gs::kAllParams, true, 1},
+        {gs::PatchOp::SendPacked, gs::kAllParams, true, 1},
+        {gs::PatchOp::SendChanged, gs::kAllParams, false, 0},
+        {gs::PatchOp::SendChanged, 11, true, 0},
+        {gs::PatchOp::SendEdited, 2, true, 0},
+    };
+    currentByte(11, 0, 3) = 0x04;
+    gs::loadValueTable(store, values, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "op " << static_cast<int>(c.op) << " number " << c.number
+                                        << " held " << c.portHeld);
+        transmission.sent.clear();
+        transmission.runs = 0;
+        io.portHeld = c.portHeld;
+        run(c.op, c.number, c.op == gs::PatchOp::SendEdited ? 1 : 0);
+        ASSERT_FALSE(transmission.sent.empty());
+        EXPECT_EQ(transmission.runs, c.runs);
+        EXPECT_FALSE(transmission.inRun) << "the run has ended";
+        for (const SentEntry& entry : transmission.sent) {
+            EXPECT_EQ(entry.inRun, c.runs == 1);
+        }
+    }
 }
 
 TEST_F(PatchEngineTest, SendEditedScaleNoteSendsTheWholeScaleOfTheLoadedPart) {

@@ -7,9 +7,15 @@
 #include "midi/midi_ports.h"
 #include "midi/midi_transmission.h"
 #include "midi_fixture.h"
+#include "real_time_allowed.h"
 
 #include <algorithm>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/prctl.h>
+#include <thread>
+#include <unistd.h>
 
 namespace midi::test {
 namespace {
@@ -105,6 +111,58 @@ INSTANTIATE_TEST_SUITE_P(
                       PacingCase{"Capture", midilib::kCapturePortName, "0", true},
                       PacingCase{"BuiltInSynth", midilib::kSynthPortName, "0", false}),
     [](const ::testing::TestParamInfo<PacingCase>& info) { return info.param.name; });
+
+class PacedRun : public MidiFixture {
+protected:
+    void TearDown() override {
+        unsetenv("ZANDOR_MIDI_CAPTURE_AT_ONCE");
+        MidiFixture::TearDown();
+    }
+};
+
+// The waits of a run go at a real-time class where the system allows it; the work inside
+// the pauses (window messages, the progress shown) and everything after the run at the
+// thread's own class, since at a real-time class a slow repaint would hold a core.
+TEST_F(PacedRun, WaitsAtARealTimeClassOnlyAndLeavesTheThreadAsItWas) {
+    setenv("ZANDOR_MIDI_CAPTURE_AT_ONCE", "0", 1);
+    configure({midilib::kCapturePortName});
+    gs::PatchStore store;
+    gs::initPatchDefaults(store);
+    const int ownPolicy = sched_getscheduler(0);
+    const int ownSlack = prctl(PR_GET_TIMERSLACK, 0, 0, 0, 0);
+    const pid_t sender = gettid();
+    std::atomic<bool> done = false;
+    std::atomic<bool> sawRealTime = false;
+    std::thread watcher([&] {
+        while (!done) {
+            if (sched_getscheduler(sender) == SCHED_FIFO) {
+                sawRealTime = true;
+            }
+            std::this_thread::sleep_for(1ms);
+        }
+    });
+    std::vector<int> policiesInPause;
+    MidiTransmission transmission;
+    ASSERT_TRUE(openMidiPorts());
+    transmission.runBegins([&] { policiesInPause.push_back(sched_getscheduler(0)); });
+    for (int block = 0; block < 8; ++block) {
+        const gs::ParamEntry entry = gs::lookupParam(store, 74, block);
+        transmission.sendEntry({store.deviceId, entry.address, entry.defaults, entry.current}, true,
+                               false, true);
+    }
+    transmission.runEnds();
+    closeMidiPorts();
+    done = true;
+    watcher.join();
+    EXPECT_EQ(readCapture(capturePath()).size(), 8u);
+    ASSERT_EQ(policiesInPause.size(), 8u);
+    for (int policy : policiesInPause) {
+        EXPECT_EQ(policy, ownPolicy);
+    }
+    EXPECT_EQ(sched_getscheduler(0), ownPolicy);
+    EXPECT_EQ(prctl(PR_GET_TIMERSLACK, 0, 0, 0, 0), ownSlack);
+    EXPECT_EQ(sawRealTime, realTimeAllowed());
+}
 
 } // namespace
 } // namespace midi::test

@@ -36,16 +36,23 @@ public:
     void sendEditedEntry(const gs::EntryToSend& entry) override { record(entry, true, false); }
     void sendEntry(const gs::EntryToSend& entry, bool portHeld, bool, bool) override {
         record(entry, false, portHeld);
+        if (portHeld && inPause_) {
+            inPause_();
+        }
         if (betweenMessages) {
             betweenMessages();
         }
     }
+    void runBegins(std::function<void()> inPause) override { inPause_ = std::move(inPause); }
+    void runEnds() override { inPause_ = nullptr; }
 
     std::vector<SentMessage> sent;
     // Runs after every message of a run, where the real transmission dispatches.
     std::function<void()> betweenMessages;
 
 private:
+    std::function<void()> inPause_;
+
     void record(const gs::EntryToSend& entry, bool edited, bool portHeld) {
         const gs::DataSetMessage message =
             gs::buildDataSetMessage(entry.deviceId, entry.address, entry.current);

@@ -275,7 +275,8 @@ TEST_F(PatchSendTest, OnlyASendThatTakesOverHalfASecondShowsItsCountAndBar) {
             EXPECT_GE(m->barWidth, (m - 1)->barWidth);
         }
     }
-    EXPECT_EQ(seen.back().count, "Message 26 of 27");
+    // Shown inside the pause of the message it counts.
+    EXPECT_EQ(seen.back().count, "Message 27 of 27");
     EXPECT_GT(seen.back().barWidth, 0);
     EXPECT_EQ(pages::openSendMeter(), nullptr) << "gone with the send";
 }

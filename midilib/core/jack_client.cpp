@@ -1,0 +1,43 @@
+#include "core/jack_client.h"
+
+#include "core/jack_server.h"
+#include "core/ports.h"
+
+#include <thread>
+
+namespace midilib {
+
+jack_client_t* openJackClient(const std::string& name) {
+    silenceJackMessages();
+    jack_client_t* client = jack_client_open(name.c_str(), JackNoStartServer, nullptr);
+    if (client == nullptr) {
+        throw PortError("the JACK server cannot be reached");
+    }
+    return client;
+}
+
+void startJackClient(jack_client_t* client, JackProcessCallback process,
+                     JackShutdownCallback serverGone, void* arg, const std::string& outside,
+                     const char* from, const char* to) {
+    jack_set_process_callback(client, process, arg);
+    jack_on_shutdown(client, serverGone, arg);
+    if (jack_activate(client) != 0) {
+        throw PortError("JACK refused to start the port");
+    }
+    if (jack_port_by_name(client, outside.c_str()) == nullptr) {
+        throw PortError("the port is not available (unplugged, or its program has ended)");
+    }
+    if (jack_connect(client, from, to) != 0) {
+        throw PortError("the system refused the connection");
+    }
+    std::this_thread::sleep_for(kJackSettleTime);
+}
+
+void closeJackClient(jack_client_t* client, bool serverGone) {
+    if (client != nullptr && !serverGone) {
+        jack_deactivate(client);
+        jack_client_close(client);
+    }
+}
+
+} // namespace midilib
