@@ -73,22 +73,6 @@ constexpr NameRow kNames[] = {
     {100, "Scale Tuning"},
 };
 
-constexpr std::array<const char*, 16> kReceiveNames = {"Pitch Bend",
-                                                       "Channel Aftertouch",
-                                                       "Program Change",
-                                                       "Control Change",
-                                                       "Polyphonic Aftertouch",
-                                                       "Note Message",
-                                                       "RPN",
-                                                       "NRPN",
-                                                       "Modulation",
-                                                       "Volume",
-                                                       "Panpot",
-                                                       "Expression",
-                                                       "Hold 1",
-                                                       "Portamento",
-                                                       "Sostenuto",
-                                                       "Soft"};
 constexpr std::array<const char*, 6> kSourceNames = {
     "Modulation", "Bend", "Channel Aftertouch", "Poly Aftertouch", "CC1", "CC2"};
 constexpr std::array<const char*, 11> kDestinationNames = {
@@ -98,7 +82,7 @@ constexpr std::array<const char*, 11> kDestinationNames = {
 
 std::string nameOf(int number) {
     if (number >= 53 && number <= 68) {
-        return std::string("Rx ") + kReceiveNames[static_cast<std::size_t>(number - 53)];
+        return std::string("Rx ") + kReceiveSwitchTexts[static_cast<std::size_t>(number - 53)];
     }
     if (number >= kFirstMatrixParam) {
         const int offset = number - kFirstMatrixParam;

@@ -19,11 +19,7 @@ class KeyboardWindow : public MidiSetupTest {
 protected:
     void SetUp() override {
         MidiSetupTest::SetUp();
-        chooseLibraryPorts({kCapturePort});
-        startWithMidi(1, 1);
-        ASSERT_TRUE(boxes.empty());
-        SendMessage(frame::frameState().hwndMain, WM_COMMAND, kKeyboardCommand, 0);
-        window = FindWindow(nullptr, "Keyboard");
+        window = openToolAtCapturePort(kKeyboardCommand, "Keyboard");
         ASSERT_NE(window, nullptr);
         keys = widgetOf(GetDlgItem(window, kKeysId));
         ASSERT_NE(keys, nullptr);

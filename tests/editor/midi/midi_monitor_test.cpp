@@ -25,11 +25,7 @@ class MidiMonitor : public MidiSetupTest {
 protected:
     void SetUp() override {
         MidiSetupTest::SetUp();
-        chooseLibraryPorts({kCapturePort});
-        startWithMidi(1, 1);
-        ASSERT_TRUE(boxes.empty());
-        SendMessage(frame::frameState().hwndMain, WM_COMMAND, kMonitorCommand, 0);
-        window = FindWindow(nullptr, "MIDI Monitor");
+        window = openToolAtCapturePort(kMonitorCommand, "MIDI Monitor");
         ASSERT_NE(window, nullptr);
     }
     void TearDown() override {

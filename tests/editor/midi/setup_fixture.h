@@ -96,6 +96,16 @@ protected:
         ASSERT_TRUE(startEditor());
     }
 
+    // The start-up with the capture port as the one output, then the MIDI menu's tool window
+    // of the command opened; nothing when no window of the title came.
+    HWND openToolAtCapturePort(WPARAM command, const char* title) {
+        chooseLibraryPorts({kCapturePort});
+        startWithMidi(1, 1);
+        EXPECT_TRUE(boxes.empty());
+        SendMessage(frame::frameState().hwndMain, WM_COMMAND, command, 0);
+        return FindWindow(nullptr, title);
+    }
+
     // Eight quarter notes at 120 beats a minute, 96 ticks a beat: four seconds.
     static void loadSong() {
         std::vector<std::uint8_t> track;
