@@ -1,5 +1,7 @@
 #include "data_request.h"
 
+#include "gs_message.h"
+
 namespace gs {
 namespace {
 
@@ -11,14 +13,6 @@ constexpr std::uint8_t kDataSet = 0x12;
 constexpr std::size_t kHeaderSize = 8;
 constexpr std::size_t kShortestDataSet = kHeaderSize + 1 + 2;
 
-std::uint8_t checksumOf(std::span<const std::uint8_t> bytes) {
-    unsigned sum = 0;
-    for (std::uint8_t byte : bytes) {
-        sum += byte;
-    }
-    return static_cast<std::uint8_t>((0u - sum) & 0x7F);
-}
-
 } // namespace
 
 std::vector<std::uint8_t> buildDataRequest(std::uint8_t deviceId, const GsAddress& address,
@@ -27,7 +21,8 @@ std::vector<std::uint8_t> buildDataRequest(std::uint8_t deviceId, const GsAddres
     std::vector<std::uint8_t> message = {
         0xF0,           kRoland,     deviceId,       kGsModel,         kDataRequest, address.high,
         address.middle, address.low, sizeBytes.high, sizeBytes.middle, sizeBytes.low};
-    message.push_back(checksumOf(std::span(message).subspan(5)));
+    const std::uint8_t sizeData[] = {sizeBytes.high, sizeBytes.middle, sizeBytes.low};
+    message.push_back(gsChecksum(address, sizeData));
     message.push_back(0xF7);
     return message;
 }
@@ -39,19 +34,20 @@ DataSetAnswer readDataSet(std::span<const std::uint8_t> message, std::uint8_t de
         message.back() != 0xF7) {
         return answer;
     }
-    const auto summed = message.subspan(5, message.size() - 7);
     for (std::uint8_t byte : message.subspan(1, message.size() - 2)) {
         if (byte > 0x7F) {
             return answer;
         }
     }
-    if (checksumOf(summed) != message[message.size() - 2]) {
+    const GsAddress address{message[5], message[6], message[7]};
+    const auto data = message.subspan(kHeaderSize, message.size() - kHeaderSize - 2);
+    if (gsChecksum(address, data) != message[message.size() - 2]) {
         answer.kind = AnswerKind::BadChecksum;
         return answer;
     }
     answer.kind = AnswerKind::DataSet;
-    answer.address = addressNumber({message[5], message[6], message[7]});
-    answer.data.assign(message.begin() + kHeaderSize, message.end() - 2);
+    answer.address = addressNumber(address);
+    answer.data.assign(data.begin(), data.end());
     return answer;
 }
 
