@@ -119,7 +119,7 @@ void printPackedFloor(gs::PatchStore& store) {
         bytes += gs::buildDataSetMessage(store.deviceId, run.address, run.bytes).length;
     }
     const double pauses =
-        std::chrono::duration<double>(kResetPause + kMessagePause * static_cast<int>(runs.size()))
+        std::chrono::duration<double>(resetPause() + messagePause() * static_cast<int>(runs.size()))
             .count();
     const double wire =
         std::chrono::duration<double>(midilib::kMidiCableByteTime * static_cast<long>(bytes))

@@ -32,7 +32,7 @@ void putTag(Bytes& out, const char (&tag)[5]) {
     }
 }
 
-Bytes trackEvents(gs::PatchStore& store) {
+Bytes trackEvents(gs::PatchStore& store, const gs::ModuleTiming& timing) {
     Bytes events = {0x00, 0xFF, 0x51, 0x03};
     putNumber(events, kExportTempo, 3);
     const Bytes midiex = midiexBytes(store);
@@ -43,7 +43,8 @@ Bytes trackEvents(gs::PatchStore& store) {
         events.push_back(0xF0);
         putVariableLength(events, static_cast<std::uint32_t>(end - start - 1));
         events.insert(events.end(), start + 1, end);
-        delta = start == midiex.begin() ? kTicksAfterReset : kTicksAfterDataSet;
+        delta = static_cast<std::uint32_t>(start == midiex.begin() ? timing.resetPauseMs
+                                                                   : timing.pauseMs);
         start = end;
     }
     putVariableLength(events, delta);
@@ -55,14 +56,14 @@ Bytes trackEvents(gs::PatchStore& store) {
 
 } // namespace
 
-Bytes midiFileBytes(gs::PatchStore& store) {
+Bytes midiFileBytes(gs::PatchStore& store, const gs::ModuleTiming& timing) {
     Bytes file;
     putTag(file, "MThd");
     putNumber(file, 6, 4);
     putNumber(file, 0, 2); // format 0
     putNumber(file, 1, 2); // one track
     putNumber(file, kExportDivision, 2);
-    const Bytes events = trackEvents(store);
+    const Bytes events = trackEvents(store, timing);
     putTag(file, "MTrk");
     putNumber(file, static_cast<std::uint32_t>(events.size()), 4);
     file.insert(file.end(), events.begin(), events.end());

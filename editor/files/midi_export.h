@@ -1,6 +1,7 @@
 // The patch as a Standard MIDI File that any sequencer can put in front of a song.
 #pragma once
 
+#include "gs/module_timing.h"
 #include "gs/patch_store.h"
 
 #include <cstdint>
@@ -14,12 +15,10 @@ constexpr unsigned kMessageCannotWriteMidiFile = 2044;
 // millisecond each.
 constexpr std::uint16_t kExportDivision = 500;
 constexpr std::uint32_t kExportTempo = 500000;
-// The module needs time after the reset, and after each data set.
-constexpr std::uint32_t kTicksAfterReset = 50;
-constexpr std::uint32_t kTicksAfterDataSet = 25;
 
 // Format 0, one track: the tempo, then the GS reset and a data set per entry that differs
-// from its default, as in the MIDIEX copy, paced as above.
-std::vector<std::uint8_t> midiFileBytes(gs::PatchStore& store);
+// from its default, as in the MIDIEX copy, each followed by the module timing's pause in
+// ticks.
+std::vector<std::uint8_t> midiFileBytes(gs::PatchStore& store, const gs::ModuleTiming& timing);
 
 } // namespace files

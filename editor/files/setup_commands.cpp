@@ -1,6 +1,7 @@
 #include "setup_commands.h"
 
 #include "frame/dialog_services.h"
+#include "frame/frame_state.h"
 #include "frame/patch_state.h"
 #include "midi_export.h"
 #include "pages/patch_send.h"
@@ -54,7 +55,7 @@ bool importSetUpFile(const std::string& path) {
 }
 
 bool exportMidiFile(const std::string& path) {
-    if (!replaceFile(path, midiFileBytes(frame::patchState().patchStore))) {
+    if (!replaceFile(path, midiFileBytes(frame::patchState().patchStore, frame::frameState().moduleTiming))) {
         frame::showMessage(frame::MessageKind::Error, kMessageCannotWriteMidiFile);
         return false;
     }

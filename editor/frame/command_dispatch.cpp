@@ -9,10 +9,13 @@
 #include "midi/midi_thru.h"
 #include "midi/monitor/midi_monitor.h"
 #include "midi/readback/read_from_module.h"
+#include "midi/readback/verify_module.h"
+#include "module_timing_dialog.h"
 #include "packed_transfer.h"
 #include "page_commands.h"
 #include "pages/undo_steps.h"
 #include "player/transport_commands.h"
+#include "verify_after_send.h"
 
 #include <algorithm>
 #include <iterator>
@@ -40,8 +43,11 @@ constexpr CommandRow kCommandTable1[] = {
     {cmd::kKeyboard, midi::keyboardCommand},
     {cmd::kMonitor, midi::monitorCommand},
     {cmd::kReadFromModule, midi::readFromModuleCommand},
+    {cmd::kVerifyModule, midi::verifyModuleCommand},
     {cmd::kDirectories, setupDirectoriesCommand},
     {cmd::kPackedPatchTransfer, packedTransferCommand},
+    {cmd::kModuleTiming, moduleTimingCommand},
+    {cmd::kVerifyAfterSend, verifyAfterSendCommand},
     {cmd::kMidiPorts, midi::midiPortsMenuCommand},
     {cmd::kHelpIndex, helpCommand},
     {cmd::kAbout, aboutCommand},

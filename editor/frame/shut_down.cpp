@@ -3,6 +3,7 @@
 #include "midi/keyboard/keyboard_window.h"
 #include "midi/midilib_entries.h"
 #include "midi/monitor/midi_monitor.h"
+#include "midi/readback/verify_module.h"
 #include "platform/messages.h"
 #include "player/playback.h"
 
@@ -13,6 +14,7 @@ void closeAndQuit() {
     // Their sounding notes end while the library still takes them.
     midi::closeKeyboard();
     midi::closeMonitor();
+    midi::closeVerifyWindow();
     midi::midiLib.endAll();
     PostQuitMessage(0);
 }

@@ -14,6 +14,7 @@
 #include "midi/midi_state.h"
 #include "midi/midi_transmission.h"
 #include "midi/midilib_entries.h"
+#include "midi/readback/verify_module.h"
 #include "packed_transfer.h"
 #include "page_keys.h"
 #include "pages/patch_send.h"
@@ -21,6 +22,7 @@
 #include "platform/resources.h"
 #include "platform/system.h"
 #include "player/player_state.h"
+#include "verify_after_send.h"
 
 #include <cstdio>
 #include <cstring>
@@ -90,6 +92,9 @@ bool initApplication() {
     readStartUpFanfare();
     readPackedSend();
     showPackedTransfer();
+    readModuleTiming();
+    readVerifyAfterSend();
+    showVerifyAfterSend();
     // A MIDI problem is told only once the About box has closed.
     const UINT midiMessage = midi::setupMidi();
     if (frameState().startUpFanfare) {
@@ -140,7 +145,8 @@ void bindLibraries() {
     static midi::MidiTransmission midiTransmission;
     patchState().transmission = &midiTransmission;
     frame::patchState().patchSendPorts = {[] { return midi::midiState().midiEnabled != 0; },
-                                          midi::openMidiPorts, midi::closeMidiPorts};
+                                          midi::openMidiPorts, midi::closeMidiPorts,
+                                          midi::verifyAfterWholePatchSend};
 }
 
 int WinMain(HINSTANCE instance, HINSTANCE previousInstance, const char*, int) {

@@ -6,6 +6,7 @@
 #include "midi/monitor/monitor_state.h"
 #include "midi/port_state.h"
 #include "midi/readback/module_read_state.h"
+#include "midi/readback/verify_state.h"
 #include "platform/types.h"
 
 #include <array>
@@ -49,6 +50,7 @@ struct MidiState {
     // Takes what the library received while Read from Module reads.
     InputListener reader = nullptr;
     MonitorState monitor;
+    VerifyState verify;
     // Sees every message sent or received while the MIDI Monitor is open.
     TrafficWatcher watcher = nullptr;
     SongWatcher songWatcher = nullptr;

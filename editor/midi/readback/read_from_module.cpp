@@ -8,7 +8,9 @@
 #include "midi/midi_ports.h"
 #include "midi/midi_state.h"
 #include "midi/midi_traffic.h"
+#include "midi/midi_transmission.h"
 #include "midi/midilib_entries.h"
+#include "midi/paced_wait.h"
 #include "midi/readback/module_patch.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -17,6 +19,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 namespace midi {
 namespace {
@@ -72,6 +75,10 @@ bool readBlock(std::size_t index) {
         return false;
     }
     noteTraffic(midiState().sysexPortIndex, request);
+    // The next request waits out the module timing's pause, as any other message would.
+    const auto pauseEnd =
+        std::chrono::steady_clock::now() +
+        (midiLib.sysExAppliesAtOnce() == FALSE ? messagePause() : std::chrono::milliseconds(0));
     const DWORD asked = GetTickCount();
     for (;;) {
         takeReceivedMessages();
@@ -81,6 +88,7 @@ bool readBlock(std::size_t index) {
             return false;
         }
         if (midiState().moduleRead.progress.complete()) {
+            waitUntil(pauseEnd);
             return true;
         }
         dispatchWaiting();
@@ -113,19 +121,32 @@ int readWholePatch(HWND dialog) {
 
 } // namespace
 
-LRESULT readFromModuleCommand(HWND, UINT, WPARAM, WORD, WORD) {
-    if (midiState().midiEnabled == 0 || !openMidiPorts()) {
-        return 1;
+bool readModule(gs::ModuleImage& image) {
+    if (!openMidiPorts()) {
+        return false;
     }
     midiState().moduleRead = {};
     const int result = DialogBox(frame::frameState().hInstApp, "ReadFromModule",
                                  frame::frameState().hwndMain, FPREADFROMMODULE);
     closeMidiPorts();
     if (result == kReadOk) {
-        takeModulePatch(midiState().moduleRead.image);
-    } else if (!midiState().moduleRead.failure.empty()) {
+        image = std::move(midiState().moduleRead.image);
+        return true;
+    }
+    if (!midiState().moduleRead.failure.empty()) {
         MessageBox(nullptr, midiState().moduleRead.failure.c_str(), "Zandor!",
                    MB_ICONHAND | MB_OK | MB_TASKMODAL);
+    }
+    return false;
+}
+
+LRESULT readFromModuleCommand(HWND, UINT, WPARAM, WORD, WORD) {
+    if (midiState().midiEnabled == 0) {
+        return 1;
+    }
+    gs::ModuleImage image;
+    if (readModule(image)) {
+        takeModulePatch(image);
     }
     if (frame::frameState().hwndPage != nullptr) {
         SetFocus(frame::frameState().hwndPage);
