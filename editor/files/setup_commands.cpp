@@ -55,7 +55,8 @@ bool importSetUpFile(const std::string& path) {
 }
 
 bool exportMidiFile(const std::string& path) {
-    if (!replaceFile(path, midiFileBytes(frame::patchState().patchStore, frame::frameState().moduleTiming))) {
+    if (!replaceFile(path, midiFileBytes(frame::patchState().patchStore,
+                                         frame::frameState().moduleTiming))) {
         frame::showMessage(frame::MessageKind::Error, kMessageCannotWriteMidiFile);
         return false;
     }

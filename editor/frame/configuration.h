@@ -1,6 +1,7 @@
 // The two INI files: KZQMIDI.INI, section "Zandor!", holds the port names, the file
-// directories, the start-up fanfare, the packed patch transfer, the module timing and Verify after Send; MIDILib.INI, section
-// "MIDI Lib", holds the MIDI library's configuration. Nothing else reads or writes them.
+// directories, the start-up fanfare, the packed patch transfer, the module timing and Verify after
+// Send; MIDILib.INI, section "MIDI Lib", holds the MIDI library's configuration. Nothing else reads
+// or writes them.
 #pragma once
 
 namespace frame {

@@ -1,4 +1,5 @@
-// The frame's resources: the main window, its menu and keys, the icon and the Setup, Help and Sending Patch dialogs.
+// The frame's resources: the main window, its menu and keys, the icon and the Setup, Help and
+// Sending Patch dialogs.
 #pragma once
 
 #include "platform/resources.h"
