@@ -1,7 +1,7 @@
 #include "configuration.h"
 
 #include "dialog_services.h"
-#include "frame/frame_state.h"
+#include "frame/base/frame_state.h"
 #include "platform/profile.h"
 
 #include <string>

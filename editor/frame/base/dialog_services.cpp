@@ -1,6 +1,6 @@
 #include "dialog_services.h"
 
-#include "frame/frame_state.h"
+#include "frame/base/frame_state.h"
 #include "platform/message_box.h"
 #include "platform/resources.h"
 #include "platform/system.h"

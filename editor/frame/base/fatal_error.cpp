@@ -1,7 +1,6 @@
 #include "fatal_error.h"
 
-#include "frame/frame_state.h"
-#include "midi/midilib_entries.h"
+#include "frame/base/frame_state.h"
 #include "platform/resources.h"
 #include "platform/system.h"
 
@@ -9,14 +8,24 @@
 
 namespace frame {
 
+namespace {
+
+// Outlives the state records: set once the library is bound, as its entries are.
+void (*fatalCleanup)() = nullptr;
+
+} // namespace
+
+void setFatalCleanup(void (*cleanup)()) {
+    fatalCleanup = cleanup;
+}
+
 void fatalError(const char* text) {
     if (frameState().hResLib != nullptr) {
         FreeLibrary(frameState().hResLib);
         frameState().hResLib = nullptr;
     }
-    // Even when MIDI was never opened.
-    if (midi::midiLib.endAll != nullptr) {
-        midi::midiLib.endAll();
+    if (fatalCleanup != nullptr) {
+        fatalCleanup();
     }
     char message[256];
     std::snprintf(message, sizeof message, "Fatal error -- %s -- terminating", text);

@@ -2,7 +2,7 @@
 // kind of file keeps between dialogs.
 #pragma once
 
-#include "frame/file_names.h"
+#include "frame/base/file_names.h"
 #include "platform/types.h"
 
 #include <string>

@@ -2,9 +2,9 @@
 // the configuration read at start-up. Set in the order the start-up gives.
 #pragma once
 
-#include "frame/directory_check.h"
-#include "frame/file_names.h"
-#include "frame/loaded_picture.h"
+#include "frame/base/directory_check.h"
+#include "frame/base/file_names.h"
+#include "frame/base/loaded_picture.h"
 #include "platform/gdi.h"
 #include "platform/menus.h"
 #include "platform/types.h"

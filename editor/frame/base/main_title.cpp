@@ -1,6 +1,6 @@
 #include "main_title.h"
 
-#include "frame/frame_state.h"
+#include "frame/base/frame_state.h"
 #include "path_names.h"
 #include "platform/window.h"
 

@@ -1,6 +1,6 @@
 #include "resource_picture.h"
 
-#include "frame/frame_state.h"
+#include "frame/base/frame_state.h"
 #include "platform/gdi.h"
 
 #include <algorithm>

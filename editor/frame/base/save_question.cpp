@@ -1,8 +1,8 @@
 #include "save_question.h"
 
-#include "frame/command_ids.h"
-#include "frame/frame_state.h"
-#include "frame/patch_state.h"
+#include "frame/base/command_ids.h"
+#include "frame/base/frame_state.h"
+#include "frame/base/patch_state.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
 #include "platform/window.h"

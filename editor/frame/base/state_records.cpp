@@ -1,42 +1,19 @@
-// The program's state records, each kept once for the whole process.
-#include "frame/frame_state.h"
-#include "frame/patch_state.h"
-#include "midi/midi_state.h"
-#include "player/player_state.h"
-
-namespace {
-
-template <typename Record> Record& theRecord() {
-    static Record record;
-    return record;
-}
-
-} // namespace
+// The frame's state records, each kept once for the whole process.
+#include "frame/base/frame_state.h"
+#include "frame/base/patch_state.h"
 
 frame::FrameState& frame::frameState() {
-    return theRecord<FrameState>();
+    static FrameState record;
+    return record;
 }
 void frame::resetFrameState() {
     frameState() = {};
 }
 
 frame::PatchState& frame::patchState() {
-    return theRecord<PatchState>();
+    static PatchState record;
+    return record;
 }
 void frame::resetPatchState() {
     patchState() = {};
-}
-
-midi::MidiState& midi::midiState() {
-    return theRecord<MidiState>();
-}
-void midi::resetMidiState() {
-    midiState() = {};
-}
-
-player::PlayerState& player::playerState() {
-    return theRecord<PlayerState>();
-}
-void player::resetPlayerState() {
-    playerState() = {};
 }

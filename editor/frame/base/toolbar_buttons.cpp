@@ -1,7 +1,7 @@
 #include "toolbar_buttons.h"
 
-#include "frame/command_ids.h"
-#include "frame/frame_state.h"
+#include "frame/base/command_ids.h"
+#include "frame/base/frame_state.h"
 #include "kzqmidi/toolbar.h"
 #include "platform/messages.h"
 

@@ -1,18 +1,18 @@
 #include "file_commands.h"
 
-#include "file_dialogs.h"
 #include "files/multi_part_dialog.h"
 #include "files/multi_part_load.h"
 #include "files/patch_commands.h"
 #include "files/setup_commands.h"
-#include "frame/command_ids.h"
-#include "frame/frame_state.h"
-#include "frame/patch_state.h"
+#include "frame/base/command_ids.h"
+#include "frame/base/file_dialogs.h"
+#include "frame/base/frame_state.h"
+#include "frame/base/patch_state.h"
+#include "frame/base/save_question.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
 #include "platform/window.h"
-#include "save_question.h"
 
 #include <filesystem>
 

@@ -1,18 +1,18 @@
 #include "frame_commands.h"
 
 #include "file_commands.h"
-#include "frame/command_ids.h"
-#include "frame/frame_state.h"
+#include "frame/base/command_ids.h"
+#include "frame/base/frame_state.h"
+#include "frame/base/save_question.h"
 #include "help_dialog.h"
-#include "midi/about_box.h"
-#include "midi/panic.h"
+#include "midi/about/about_box.h"
+#include "midi/binding/panic.h"
 #include "platform/keyboard.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
 #include "platform/resources.h"
 #include "platform/window.h"
 #include "player/playback.h"
-#include "save_question.h"
 #include "setup_directories.h"
 
 namespace frame {

@@ -1,6 +1,6 @@
 #include "help_dialog.h"
 
-#include "dialog_services.h"
+#include "frame/base/dialog_services.h"
 #include "platform/dialogs.h"
 #include "readme_viewer.h"
 #include "resources/resource_ids.h"

@@ -1,8 +1,8 @@
 #include "packed_transfer.h"
 
-#include "configuration.h"
-#include "frame/command_ids.h"
-#include "frame/frame_state.h"
+#include "frame/base/command_ids.h"
+#include "frame/base/configuration.h"
+#include "frame/base/frame_state.h"
 #include "platform/menus.h"
 
 namespace frame {

@@ -1,7 +1,7 @@
 #include "page_keys.h"
 
-#include "frame/command_ids.h"
-#include "frame/frame_state.h"
+#include "frame/base/command_ids.h"
+#include "frame/base/frame_state.h"
 #include "platform/keyboard.h"
 
 namespace frame {

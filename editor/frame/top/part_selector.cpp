@@ -1,9 +1,9 @@
 #include "part_selector.h"
 
-#include "frame/frame_state.h"
-#include "frame/patch_state.h"
+#include "frame/base/frame_state.h"
+#include "frame/base/patch_state.h"
 #include "gs/param_numbers.h"
-#include "midi/keyboard/keyboard_window.h"
+#include "midi/tools/keyboard/keyboard_window.h"
 #include "pages/page_framework.h"
 #include "platform/dialogs.h"
 #include "resources/resource_ids.h"

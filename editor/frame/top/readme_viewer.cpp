@@ -1,6 +1,6 @@
 #include "readme_viewer.h"
 
-#include "frame/frame_state.h"
+#include "frame/base/frame_state.h"
 #include "platform/message_box.h"
 #include "platform/system.h"
 

@@ -1,8 +1,8 @@
 #include "setup_directories.h"
 
-#include "configuration.h"
-#include "dialog_services.h"
-#include "frame/frame_state.h"
+#include "frame/base/configuration.h"
+#include "frame/base/dialog_services.h"
+#include "frame/base/frame_state.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"

@@ -1,8 +1,8 @@
 #include "shut_down.h"
 
-#include "midi/keyboard/keyboard_window.h"
-#include "midi/midilib_entries.h"
-#include "midi/monitor/midi_monitor.h"
+#include "midi/binding/midilib_entries.h"
+#include "midi/tools/keyboard/keyboard_window.h"
+#include "midi/tools/monitor/midi_monitor.h"
 #include "platform/messages.h"
 #include "player/playback.h"
 

@@ -1,11 +1,11 @@
-#include "midi/about_box.h"
+#include "midi/about/about_box.h"
 
-#include "frame/dialog_services.h"
-#include "frame/fatal_error.h"
-#include "frame/frame_state.h"
-#include "frame/resource_picture.h"
-#include "midi/midi_state.h"
-#include "midi/port_state.h"
+#include "frame/base/dialog_services.h"
+#include "frame/base/fatal_error.h"
+#include "frame/base/frame_state.h"
+#include "frame/base/resource_picture.h"
+#include "midi/binding/midi_state.h"
+#include "midi/binding/port_state.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/gdi.h"
@@ -13,7 +13,6 @@
 #include "platform/window.h"
 #include "player/playback.h"
 #include "player/player_state.h"
-#include "resources/about_template.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -37,8 +36,8 @@ constexpr const char* kLibraryLine = "MIDILIB.DLL Version %x.%02x -- MIDI librar
 constexpr int kSmallFontPoints = 8;
 constexpr int kLargeFontPoints = 12;
 constexpr int kPointsPerInch = 72;
-constexpr int kSmallFontLines[] = {resources::kAboutVersionId, resources::kAboutNoticeId,
-                                   resources::kAboutLibraryLineId};
+constexpr int kSmallFontLines[] = {midi::kAboutVersionId, midi::kAboutNoticeId,
+                                   midi::kAboutLibraryLineId};
 
 void createFonts(HWND dialog) {
     HDC dc = GetDC(dialog);
@@ -50,7 +49,7 @@ void createFonts(HWND dialog) {
     frame::frameState().aboutLargeFont =
         CreateFont(-(kLargeFontPoints * dotsPerInch / kPointsPerInch), 0, 0, 0, FW_BLACK, 1, 0, 0,
                    0, 0, 0, 0, 0, "Helv");
-    SendDlgItemMessage(dialog, resources::kAboutTitleId, WM_SETFONT,
+    SendDlgItemMessage(dialog, midi::kAboutTitleId, WM_SETFONT,
                        reinterpret_cast<WPARAM>(frame::frameState().aboutLargeFont), TRUE);
     for (int line : kSmallFontLines) {
         SendDlgItemMessage(dialog, line, WM_SETFONT,
@@ -69,7 +68,7 @@ void fillLibraryLine(HWND dialog) {
     char line[96];
     std::snprintf(line, sizeof line, kLibraryLine, HIBYTE(midiState().midiLibVersion),
                   LOBYTE(midiState().midiLibVersion));
-    SetDlgItemText(dialog, resources::kAboutLibraryLineId, line);
+    SetDlgItemText(dialog, midi::kAboutLibraryLineId, line);
 }
 
 BOOL initialise(HWND dialog) {
@@ -99,7 +98,7 @@ void close(HWND dialog) {
 }
 
 bool buttonEnabled(HWND dialog) {
-    return IsWindowEnabled(GetDlgItem(dialog, resources::kAboutButtonId)) != FALSE;
+    return IsWindowEnabled(GetDlgItem(dialog, midi::kAboutButtonId)) != FALSE;
 }
 
 // Escape, Enter or a click: once the button can be pressed, as the button; while the fanfare
@@ -140,7 +139,7 @@ extern "C" BOOL FPABOUT(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
                                    kPictureY);
         return FALSE;
     case WM_COMMAND:
-        if (wParam == resources::kAboutButtonId) {
+        if (wParam == midi::kAboutButtonId) {
             close(dialog);
             return TRUE;
         }
@@ -175,7 +174,7 @@ void aboutFanfareDone() {
         close(dialog);
         return;
     }
-    const HWND button = GetDlgItem(dialog, resources::kAboutButtonId);
+    const HWND button = GetDlgItem(dialog, midi::kAboutButtonId);
     SetWindowText(button, "Rock and Roll!");
     EnableWindow(button, TRUE);
     // Only now the default button: meanwhile Enter reaches the box as IDOK.

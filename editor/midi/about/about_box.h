@@ -6,6 +6,14 @@
 
 namespace midi {
 
+// The identifiers of the lines of the template "AboutBox".
+constexpr int kAboutTitleId = 1;
+constexpr int kAboutVersionId = 2;
+constexpr int kAboutDescriptionId = 3;
+constexpr int kAboutNoticeId = 4;
+constexpr int kAboutLibraryLineId = 6;
+constexpr int kAboutButtonId = 7;
+
 // Modal, owned by the main window; the program ends when the box cannot be made.
 void showAboutBox();
 

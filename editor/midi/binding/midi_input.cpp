@@ -1,8 +1,8 @@
-#include "midi/midi_input.h"
+#include "midi/binding/midi_input.h"
 
-#include "midi/midi_state.h"
-#include "midi/midi_traffic.h"
-#include "midi/midilib_entries.h"
+#include "midi/binding/midi_state.h"
+#include "midi/binding/midi_traffic.h"
+#include "midi/binding/midilib_entries.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
-#include "midi/midi_ports.h"
+#include "midi/binding/midi_ports.h"
 
-#include "frame/frame_state.h"
-#include "midi/midi_state.h"
-#include "midi/midi_traffic.h"
-#include "midi/midilib_entries.h"
+#include "frame/base/frame_state.h"
+#include "midi/binding/midi_state.h"
+#include "midi/binding/midi_traffic.h"
+#include "midi/binding/midilib_entries.h"
 #include "platform/message_box.h"
 
 #include <array>

@@ -2,10 +2,7 @@
 // the library has configured and MIDI Thru.
 #pragma once
 
-#include "midi/keyboard/keyboard_state.h"
-#include "midi/monitor/monitor_state.h"
-#include "midi/port_state.h"
-#include "midi/readback/module_read_state.h"
+#include "midi/binding/port_state.h"
 #include "platform/types.h"
 
 #include <array>
@@ -44,11 +41,8 @@ struct MidiState {
     bool midiSetupDone = false;
     bool midiMenuBuilt = false;
 
-    KeyboardState keyboard;
-    ModuleReadState moduleRead;
     // Takes what the library received while Read from Module reads.
     InputListener reader = nullptr;
-    MonitorState monitor;
     // Sees every message sent or received while the MIDI Monitor is open.
     TrafficWatcher watcher = nullptr;
     SongWatcher songWatcher = nullptr;

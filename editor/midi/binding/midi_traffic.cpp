@@ -1,6 +1,6 @@
-#include "midi/midi_traffic.h"
+#include "midi/binding/midi_traffic.h"
 
-#include "midi/midi_state.h"
+#include "midi/binding/midi_state.h"
 
 namespace midi {
 

@@ -1,11 +1,11 @@
-#include "midi/midi_transmission.h"
+#include "midi/binding/midi_transmission.h"
 
 #include "gs/gs_message.h"
-#include "midi/midi_ports.h"
-#include "midi/midi_state.h"
-#include "midi/midi_traffic.h"
-#include "midi/midilib_entries.h"
-#include "midi/paced_wait.h"
+#include "midi/binding/midi_ports.h"
+#include "midi/binding/midi_state.h"
+#include "midi/binding/midi_traffic.h"
+#include "midi/binding/midilib_entries.h"
+#include "midi/binding/paced_wait.h"
 #include "platform/messages.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "gs/transmission.h"
-#include "midi/paced_wait.h"
+#include "midi/binding/paced_wait.h"
 #include "platform/types.h"
 
 #include <chrono>

@@ -1,11 +1,18 @@
-#include "midi/midilib_entries.h"
+#include "midi/binding/midilib_entries.h"
 
+#include "frame/base/fatal_error.h"
 #include "platform/resources.h"
 
 #include <iterator>
 
 namespace midi {
 bool bindMidiLib() {
+    // A fatal end releases the library's ports even when MIDI was never opened.
+    frame::setFatalCleanup([] {
+        if (midiLib.endAll != nullptr) {
+            midiLib.endAll();
+        }
+    });
     HINSTANCE library = LoadLibrary("MIDILib.DLL");
     if (library == nullptr) {
         return false;

@@ -1,4 +1,4 @@
-#include "midi/paced_wait.h"
+#include "midi/binding/paced_wait.h"
 
 #include <cerrno>
 #include <ctime>

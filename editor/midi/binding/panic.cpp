@@ -1,8 +1,8 @@
-#include "midi/panic.h"
+#include "midi/binding/panic.h"
 
-#include "midi/midi_ports.h"
-#include "midi/midi_state.h"
-#include "midi/midilib_entries.h"
+#include "midi/binding/midi_ports.h"
+#include "midi/binding/midi_state.h"
+#include "midi/binding/midilib_entries.h"
 
 namespace midi {
 namespace {

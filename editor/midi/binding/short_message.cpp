@@ -1,10 +1,10 @@
-#include "midi/short_message.h"
+#include "midi/binding/short_message.h"
 
-#include "midi/midi_ports.h"
-#include "midi/midi_state.h"
-#include "midi/midi_traffic.h"
-#include "midi/midilib_entries.h"
-#include "midi/port_state.h"
+#include "midi/binding/midi_ports.h"
+#include "midi/binding/midi_state.h"
+#include "midi/binding/midi_traffic.h"
+#include "midi/binding/midilib_entries.h"
+#include "midi/binding/port_state.h"
 
 namespace midi {
 namespace {

@@ -2,7 +2,7 @@
 // Data", where the configured ports are chosen for Thru and for System Exclusive data.
 #pragma once
 
-#include "midi/midi_state.h"
+#include "midi/binding/midi_state.h"
 #include "platform/types.h"
 #include "player/playback.h"
 

@@ -1,7 +1,7 @@
-#include "midi/midilib_info.h"
+#include "midi/setup/midilib_info.h"
 
-#include "frame/frame_state.h"
-#include "midi/midilib_entries.h"
+#include "frame/base/frame_state.h"
+#include "midi/binding/midilib_entries.h"
 
 #include <algorithm>
 #include <array>

@@ -1,15 +1,15 @@
-#include "midi/port_list.h"
+#include "midi/setup/port_list.h"
 
-#include "frame/command_ids.h"
-#include "frame/configuration.h"
-#include "frame/dialog_services.h"
-#include "frame/frame_state.h"
-#include "frame/toolbar_buttons.h"
-#include "midi/midi_ports.h"
-#include "midi/midi_state.h"
-#include "midi/midilib_entries.h"
-#include "midi/midilib_info.h"
-#include "midi/port_state.h"
+#include "frame/base/command_ids.h"
+#include "frame/base/configuration.h"
+#include "frame/base/dialog_services.h"
+#include "frame/base/frame_state.h"
+#include "frame/base/toolbar_buttons.h"
+#include "midi/binding/midi_ports.h"
+#include "midi/binding/midi_state.h"
+#include "midi/binding/midilib_entries.h"
+#include "midi/binding/port_state.h"
+#include "midi/setup/midilib_info.h"
 
 #include <algorithm>
 

@@ -26,4 +26,8 @@ struct KeyboardState {
     std::array<SoundingNote, 24> sounding{};
 };
 
+KeyboardState& keyboardState();
+// As a fresh program holds it.
+void resetKeyboardState();
+
 } // namespace midi

@@ -1,13 +1,13 @@
-#include "midi/keyboard/keyboard_window.h"
+#include "midi/tools/keyboard/keyboard_window.h"
 
-#include "frame/dialog_services.h"
-#include "frame/frame_state.h"
-#include "frame/patch_state.h"
+#include "frame/base/dialog_services.h"
+#include "frame/base/frame_state.h"
+#include "frame/base/patch_state.h"
 #include "gs/param_numbers.h"
 #include "gs/patch_store.h"
-#include "midi/keyboard/piano_keys.h"
-#include "midi/midi_state.h"
-#include "midi/short_message.h"
+#include "midi/binding/short_message.h"
+#include "midi/tools/keyboard/keyboard_state.h"
+#include "midi/tools/keyboard/piano_keys.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 
@@ -31,7 +31,7 @@ BYTE selectedChannel() {
 }
 
 int lowestNote() {
-    return 12 * (midiState().keyboard.octave + 1);
+    return 12 * (keyboardState().octave + 1);
 }
 
 std::string noteName(int note) {
@@ -52,8 +52,7 @@ void showOctave(HWND dialog) {
 }
 
 void showVelocity(HWND dialog) {
-    SetDlgItemInt(dialog, kVelocityLabelId, static_cast<UINT>(midiState().keyboard.velocity),
-                  FALSE);
+    SetDlgItemInt(dialog, kVelocityLabelId, static_cast<UINT>(keyboardState().velocity), FALSE);
 }
 
 void startNote(int key) {
@@ -61,14 +60,14 @@ void startNote(int key) {
     if (channel >= kChannelOff) {
         return; // the Part receives on no channel
     }
-    SoundingNote& note = midiState().keyboard.sounding[static_cast<std::size_t>(key)];
+    SoundingNote& note = keyboardState().sounding[static_cast<std::size_t>(key)];
     note = {true, channel, static_cast<BYTE>(lowestNote() + key)};
     sendToSysExPort(static_cast<BYTE>(kNoteOn | channel), note.note,
-                    static_cast<BYTE>(midiState().keyboard.velocity));
+                    static_cast<BYTE>(keyboardState().velocity));
 }
 
 void endNote(int key) {
-    SoundingNote& note = midiState().keyboard.sounding[static_cast<std::size_t>(key)];
+    SoundingNote& note = keyboardState().sounding[static_cast<std::size_t>(key)];
     if (note.on) {
         note.on = false;
         sendToSysExPort(static_cast<BYTE>(kNoteOff | note.channel), note.note, 0);
@@ -82,9 +81,9 @@ void endAllNotes() {
 }
 
 void shiftOctave(HWND dialog, bool up) {
-    const int octave = midiState().keyboard.octave + (up ? 1 : -1);
+    const int octave = keyboardState().octave + (up ? 1 : -1);
     if (octave >= kLowestOctave && octave <= kHighestOctave) {
-        midiState().keyboard.octave = octave;
+        keyboardState().octave = octave;
         showOctave(dialog);
     }
 }
@@ -92,13 +91,13 @@ void shiftOctave(HWND dialog, bool up) {
 int velocityAfterScroll(WORD code, int thumb) {
     switch (code) {
     case SB_LINELEFT:
-        return midiState().keyboard.velocity - 1;
+        return keyboardState().velocity - 1;
     case SB_LINERIGHT:
-        return midiState().keyboard.velocity + 1;
+        return keyboardState().velocity + 1;
     case SB_PAGELEFT:
-        return midiState().keyboard.velocity - 10;
+        return keyboardState().velocity - 10;
     case SB_PAGERIGHT:
-        return midiState().keyboard.velocity + 10;
+        return keyboardState().velocity + 10;
     case SB_THUMBPOSITION:
     case SB_THUMBTRACK:
         return thumb;
@@ -107,22 +106,22 @@ int velocityAfterScroll(WORD code, int thumb) {
     case SB_RIGHT:
         return kMaxVelocity;
     default:
-        return midiState().keyboard.velocity;
+        return keyboardState().velocity;
     }
 }
 
 void scrollVelocity(HWND dialog, WORD code, int thumb) {
     const int velocity = velocityAfterScroll(code, thumb);
-    midiState().keyboard.velocity =
+    keyboardState().velocity =
         velocity < 1 ? 1 : (velocity > kMaxVelocity ? kMaxVelocity : velocity);
-    SetScrollPos(GetDlgItem(dialog, kVelocityBarId), SB_CTL, midiState().keyboard.velocity, TRUE);
+    SetScrollPos(GetDlgItem(dialog, kVelocityBarId), SB_CTL, keyboardState().velocity, TRUE);
     showVelocity(dialog);
 }
 
 void initKeyboard(HWND dialog) {
     HWND bar = GetDlgItem(dialog, kVelocityBarId);
     SetScrollRange(bar, SB_CTL, 1, kMaxVelocity, FALSE);
-    SetScrollPos(bar, SB_CTL, midiState().keyboard.velocity, TRUE);
+    SetScrollPos(bar, SB_CTL, keyboardState().velocity, TRUE);
     showVelocity(dialog);
     showPart(dialog);
     showOctave(dialog);
@@ -134,25 +133,25 @@ void initKeyboard(HWND dialog) {
 } // namespace
 
 LRESULT keyboardCommand(HWND, UINT, WPARAM, WORD, WORD) {
-    if (midiState().keyboard.window != nullptr) {
-        ShowWindow(midiState().keyboard.window, SW_SHOW);
-        SetFocus(GetDlgItem(midiState().keyboard.window, kKeysId));
+    if (keyboardState().window != nullptr) {
+        ShowWindow(keyboardState().window, SW_SHOW);
+        SetFocus(GetDlgItem(keyboardState().window, kKeysId));
         return 1;
     }
-    midiState().keyboard.window = CreateDialog(frame::frameState().hInstApp, "Keyboard",
-                                               frame::frameState().hwndMain, FPKEYBOARD);
+    keyboardState().window = CreateDialog(frame::frameState().hInstApp, "Keyboard",
+                                          frame::frameState().hwndMain, FPKEYBOARD);
     return 1;
 }
 
 void closeKeyboard() {
-    if (midiState().keyboard.window != nullptr) {
-        DestroyWindow(midiState().keyboard.window);
+    if (keyboardState().window != nullptr) {
+        DestroyWindow(keyboardState().window);
     }
 }
 
 void keyboardFollowPart() {
-    if (midiState().keyboard.window != nullptr) {
-        showPart(midiState().keyboard.window);
+    if (keyboardState().window != nullptr) {
+        showPart(keyboardState().window);
     }
 }
 
@@ -181,7 +180,7 @@ extern "C" BOOL FPKEYBOARD(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
         return FALSE;
     case WM_DESTROY:
         endAllNotes();
-        midiState().keyboard.window = nullptr;
+        keyboardState().window = nullptr;
         return TRUE;
     default:
         return FALSE;

@@ -1,4 +1,4 @@
-#include "midi/keyboard/piano_keys.h"
+#include "midi/tools/keyboard/piano_keys.h"
 
 #include "platform/cursor.h"
 #include "platform/gdi.h"

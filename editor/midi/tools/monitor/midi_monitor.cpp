@@ -1,12 +1,13 @@
-#include "midi/monitor/midi_monitor.h"
+#include "midi/tools/monitor/midi_monitor.h"
 
-#include "frame/dialog_services.h"
-#include "frame/frame_state.h"
-#include "frame/patch_state.h"
+#include "frame/base/dialog_services.h"
+#include "frame/base/frame_state.h"
+#include "frame/base/patch_state.h"
 #include "gs/message_words.h"
-#include "midi/midi_state.h"
-#include "midi/midi_traffic.h"
-#include "midi/midilib_entries.h"
+#include "midi/binding/midi_state.h"
+#include "midi/binding/midi_traffic.h"
+#include "midi/binding/midilib_entries.h"
+#include "midi/tools/monitor/monitor_state.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 
@@ -44,7 +45,7 @@ std::string portName(short port) {
 constexpr WORD kSongSecondsSetting = 24;
 
 void addLine(const std::string& line) {
-    const MonitorState& monitor = midiState().monitor;
+    const MonitorState& monitor = monitorState();
     if (monitor.window == nullptr || monitor.paused) {
         return;
     }
@@ -92,7 +93,7 @@ std::string monitorLine(const std::string& time, short port,
 }
 
 LRESULT monitorCommand(HWND, UINT, WPARAM, WORD, WORD) {
-    MonitorState& monitor = midiState().monitor;
+    MonitorState& monitor = monitorState();
     if (monitor.window != nullptr) {
         ShowWindow(monitor.window, SW_SHOW);
         SetFocus(monitor.window);
@@ -104,15 +105,15 @@ LRESULT monitorCommand(HWND, UINT, WPARAM, WORD, WORD) {
 }
 
 void closeMonitor() {
-    if (midiState().monitor.window != nullptr) {
-        DestroyWindow(midiState().monitor.window);
+    if (monitorState().window != nullptr) {
+        DestroyWindow(monitorState().window);
     }
 }
 
 extern "C" BOOL FPMIDIMONITOR(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
     case WM_INITDIALOG:
-        midiState().monitor.paused = false;
+        monitorState().paused = false;
         midiState().watcher = watch;
         midiState().songWatcher = watchSong;
         countSongSeconds(true);
@@ -121,7 +122,7 @@ extern "C" BOOL FPMIDIMONITOR(HWND dialog, UINT message, WPARAM wParam, LPARAM) 
         return TRUE;
     case WM_COMMAND:
         if (wParam == kMonitorPauseId) {
-            midiState().monitor.paused = IsDlgButtonChecked(dialog, kMonitorPauseId) == BST_CHECKED;
+            monitorState().paused = IsDlgButtonChecked(dialog, kMonitorPauseId) == BST_CHECKED;
             return TRUE;
         }
         if (wParam == kMonitorClearId) {
@@ -137,7 +138,7 @@ extern "C" BOOL FPMIDIMONITOR(HWND dialog, UINT message, WPARAM wParam, LPARAM) 
         countSongSeconds(false);
         midiState().watcher = nullptr;
         midiState().songWatcher = nullptr;
-        midiState().monitor = {};
+        monitorState() = {};
         return TRUE;
     default:
         return FALSE;

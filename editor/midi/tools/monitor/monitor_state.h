@@ -13,4 +13,8 @@ struct MonitorState {
     bool paused = false;
 };
 
+MonitorState& monitorState();
+// As a fresh program holds it.
+void resetMonitorState();
+
 } // namespace midi

@@ -1,7 +1,7 @@
-#include "midi/readback/module_patch.h"
+#include "midi/tools/readback/module_patch.h"
 
-#include "frame/frame_state.h"
-#include "frame/patch_state.h"
+#include "frame/base/frame_state.h"
+#include "frame/base/patch_state.h"
 #include "pages/patch_send.h"
 #include "pages/undo_steps.h"
 

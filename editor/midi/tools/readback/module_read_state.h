@@ -20,4 +20,8 @@ struct ModuleReadState {
     std::string failure;
 };
 
+ModuleReadState& moduleReadState();
+// As a fresh program holds it.
+void resetModuleReadState();
+
 } // namespace midi

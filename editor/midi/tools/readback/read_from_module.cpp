@@ -1,15 +1,16 @@
-#include "midi/readback/read_from_module.h"
+#include "midi/tools/readback/read_from_module.h"
 
-#include "frame/dialog_services.h"
-#include "frame/frame_state.h"
-#include "frame/patch_state.h"
+#include "frame/base/dialog_services.h"
+#include "frame/base/frame_state.h"
+#include "frame/base/patch_state.h"
 #include "gs/data_request.h"
-#include "midi/midi_input.h"
-#include "midi/midi_ports.h"
-#include "midi/midi_state.h"
-#include "midi/midi_traffic.h"
-#include "midi/midilib_entries.h"
-#include "midi/readback/module_patch.h"
+#include "midi/binding/midi_input.h"
+#include "midi/binding/midi_ports.h"
+#include "midi/binding/midi_state.h"
+#include "midi/binding/midi_traffic.h"
+#include "midi/binding/midilib_entries.h"
+#include "midi/tools/readback/module_patch.h"
+#include "midi/tools/readback/module_read_state.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
@@ -31,9 +32,9 @@ void listen(std::span<const std::uint8_t> message) {
     const gs::DataSetAnswer answer =
         gs::readDataSet(message, frame::patchState().patchStore.deviceId);
     if (answer.kind == gs::AnswerKind::BadChecksum) {
-        midiState().moduleRead.badChecksum = true;
+        moduleReadState().badChecksum = true;
     } else if (answer.kind == gs::AnswerKind::DataSet) {
-        midiState().moduleRead.progress.take(answer, midiState().moduleRead.image);
+        moduleReadState().progress.take(answer, moduleReadState().image);
     }
 }
 
@@ -51,7 +52,7 @@ void dispatchWaiting() {
     while (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT) {
             PostQuitMessage(static_cast<int>(message.wParam));
-            midiState().moduleRead.cancelled = true;
+            moduleReadState().cancelled = true;
             return;
         }
         TranslateMessage(&message);
@@ -59,12 +60,12 @@ void dispatchWaiting() {
     }
 }
 
-// False when the block did not come whole; midiState().moduleRead.failure says why.
+// False when the block did not come whole; moduleReadState().failure says why.
 bool readBlock(std::size_t index) {
     const gs::ReadBlock& block = gs::patchReadBlocks()[index];
-    midiState().moduleRead.block = index;
-    midiState().moduleRead.progress = gs::BlockProgress(block);
-    midiState().moduleRead.badChecksum = false;
+    moduleReadState().block = index;
+    moduleReadState().progress = gs::BlockProgress(block);
+    moduleReadState().badChecksum = false;
     const auto request =
         gs::buildDataRequest(frame::patchState().patchStore.deviceId, block.address, block.size);
     if (!midiLib.sendSysEx(request.data(), static_cast<DWORD>(request.size()))) {
@@ -75,23 +76,23 @@ bool readBlock(std::size_t index) {
     const DWORD asked = GetTickCount();
     for (;;) {
         takeReceivedMessages();
-        if (midiState().moduleRead.badChecksum) {
-            midiState().moduleRead.failure = "The module's answer for " + gs::describeBlock(block) +
-                                             " has a wrong checksum. The patch is unchanged.";
+        if (moduleReadState().badChecksum) {
+            moduleReadState().failure = "The module's answer for " + gs::describeBlock(block) +
+                                        " has a wrong checksum. The patch is unchanged.";
             return false;
         }
-        if (midiState().moduleRead.progress.complete()) {
+        if (moduleReadState().progress.complete()) {
             return true;
         }
         dispatchWaiting();
-        if (midiState().moduleRead.cancelled) {
+        if (moduleReadState().cancelled) {
             return false;
         }
         // The difference stays right when the tick count wraps.
         if (GetTickCount() - asked > kBlockAnswerTime) {
-            midiState().moduleRead.failure = "The module did not answer the request for " +
-                                             gs::describeBlock(block) +
-                                             " within a second. The patch is unchanged.";
+            moduleReadState().failure = "The module did not answer the request for " +
+                                        gs::describeBlock(block) +
+                                        " within a second. The patch is unchanged.";
             return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -117,14 +118,14 @@ LRESULT readFromModuleCommand(HWND, UINT, WPARAM, WORD, WORD) {
     if (midiState().midiEnabled == 0 || !openMidiPorts()) {
         return 1;
     }
-    midiState().moduleRead = {};
+    moduleReadState() = {};
     const int result = DialogBox(frame::frameState().hInstApp, "ReadFromModule",
                                  frame::frameState().hwndMain, FPREADFROMMODULE);
     closeMidiPorts();
     if (result == kReadOk) {
-        takeModulePatch(midiState().moduleRead.image);
-    } else if (!midiState().moduleRead.failure.empty()) {
-        MessageBox(nullptr, midiState().moduleRead.failure.c_str(), "Zandor!",
+        takeModulePatch(moduleReadState().image);
+    } else if (!moduleReadState().failure.empty()) {
+        MessageBox(nullptr, moduleReadState().failure.c_str(), "Zandor!",
                    MB_ICONHAND | MB_OK | MB_TASKMODAL);
     }
     if (frame::frameState().hwndPage != nullptr) {
@@ -136,7 +137,7 @@ LRESULT readFromModuleCommand(HWND, UINT, WPARAM, WORD, WORD) {
 extern "C" BOOL FPREADFROMMODULE(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
     case WM_INITDIALOG:
-        midiState().moduleRead.dialog = dialog;
+        moduleReadState().dialog = dialog;
         frame::placeWindow(dialog, frame::Placement::ScreenCentre);
         frame::disablePage();
         ShowWindow(dialog, SW_SHOW);
@@ -145,13 +146,13 @@ extern "C" BOOL FPREADFROMMODULE(HWND dialog, UINT message, WPARAM wParam, LPARA
     case kStartReading: {
         const int result = readWholePatch(dialog);
         frame::enablePage();
-        midiState().moduleRead.dialog = nullptr;
+        moduleReadState().dialog = nullptr;
         EndDialog(dialog, result);
         return TRUE;
     }
     case WM_COMMAND:
         if (wParam == IDCANCEL) {
-            midiState().moduleRead.cancelled = true;
+            moduleReadState().cancelled = true;
             return TRUE;
         }
         return FALSE;
