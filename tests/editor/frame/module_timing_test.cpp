@@ -2,9 +2,9 @@
 // setting in KZQMIDI.INI, and the pauses of a whole-patch send at the capture port.
 #include "../../platform/window_access.h"
 #include "capture_port_fixture.h"
-#include "frame/command_ids.h"
-#include "frame/frame_state.h"
-#include "frame/patch_state.h"
+#include "frame/base/command_ids.h"
+#include "frame/base/frame_state.h"
+#include "frame/base/patch_state.h"
 #include "gs/patch_store.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
