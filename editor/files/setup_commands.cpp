@@ -93,9 +93,9 @@ bool putSetUpIntoSongFile(const std::string& song, const std::string& output,
         frame::showCountedMessage(frame::MessageKind::Information, kMessageSetUpPutSongStays,
                                   {result.messagesPut, result.songMessagesLeftOut});
     } else {
-        frame::showCountedMessage(frame::MessageKind::Information, kMessageSetUpPutIntoSong,
-                                  {result.messagesPut, static_cast<int>(result.leadInBeats),
-                                   result.songMessagesLeftOut});
+        frame::showCountedMessage(
+            frame::MessageKind::Information, kMessageSetUpPutIntoSong,
+            {result.messagesPut, static_cast<int>(result.leadInBeats), result.songMessagesLeftOut});
     }
     return true;
 }

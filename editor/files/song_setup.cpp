@@ -42,12 +42,14 @@ struct Song {
     std::vector<Chunk> chunks;
 };
 
-std::span<const std::uint8_t> data(const Chunk& chunk) { return chunk.whole.subspan(kChunkHead); }
+std::span<const std::uint8_t> data(const Chunk& chunk) {
+    return chunk.whole.subspan(kChunkHead);
+}
 
 // 0, or the message refusing the song.
 int readSong(std::span<const std::uint8_t> file, Song& song) {
-    if (file.size() < kChunkHead + kMinHeaderLength || !std::equal(file.begin(), file.begin() + 4,
-                                                                   "MThd")) {
+    if (file.size() < kChunkHead + kMinHeaderLength ||
+        !std::equal(file.begin(), file.begin() + 4, "MThd")) {
         return kMessageDamagedMidiFile;
     }
     const std::uint32_t headerLength = bigEndian(file.subspan(4, 4));
@@ -259,8 +261,7 @@ std::vector<Timed> timedSetUp(const std::vector<Bytes>& messages, const SongCloc
 }
 
 bool staysAtStart(const RawEvent& event) {
-    return event.tick == 0 && event.kind == RawEventKind::Meta &&
-           event.metaType != kMetaEndOfTrack;
+    return event.tick == 0 && event.kind == RawEventKind::Meta && event.metaType != kMetaEndOfTrack;
 }
 
 Bytes writeTrack(const Chunk& chunk, std::uint64_t leadIn, const std::vector<Timed>& setUp,
@@ -269,8 +270,8 @@ Bytes writeTrack(const Chunk& chunk, std::uint64_t leadIn, const std::vector<Tim
     std::vector<Timed> events;
     std::size_t i = 0;
     for (; i < chunk.events.size() && staysAtStart(chunk.events[i]); ++i) {
-        events.push_back({0, Bytes(block.begin() + chunk.events[i].begin,
-                                   block.begin() + chunk.events[i].end)});
+        events.push_back(
+            {0, Bytes(block.begin() + chunk.events[i].begin, block.begin() + chunk.events[i].end)});
     }
     auto next = setUp.begin();
     for (; i < chunk.events.size(); ++i) {
@@ -319,8 +320,8 @@ SongSetUp putSetUpIntoSong(gs::PatchStore& store, std::span<const std::uint8_t> 
     const std::vector<Bytes> messages = setUpMessages(store);
     result.messagesPut = static_cast<int>(messages.size());
     std::uint64_t end = 0;
-    std::vector<Timed> setUp = timedSetUp(messages, SongClock(song.division, tempoMap(song)),
-                                          pauses, end);
+    std::vector<Timed> setUp =
+        timedSetUp(messages, SongClock(song.division, tempoMap(song)), pauses, end);
     const std::optional<std::uint64_t> start = firstSent(song);
     if (start && *start < end) {
         // Moved, the song has nothing but its start's tempo before the set-up ends.
@@ -342,8 +343,8 @@ SongSetUp putSetUpIntoSong(gs::PatchStore& store, std::span<const std::uint8_t> 
             result.bytes.insert(result.bytes.end(), chunk.whole.begin(), chunk.whole.end());
             continue;
         }
-        const Bytes events = writeTrack(chunk, result.leadInTicks,
-                                        first ? setUp : std::vector<Timed>{}, end);
+        const Bytes events =
+            writeTrack(chunk, result.leadInTicks, first ? setUp : std::vector<Timed>{}, end);
         first = false;
         putTag(result.bytes, "MTrk");
         putNumber(result.bytes, static_cast<std::uint32_t>(events.size()), 4);

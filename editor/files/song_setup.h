@@ -13,7 +13,7 @@
 namespace files {
 
 constexpr int kMessageSequentialSong = 2048;
-constexpr int kMessageSetUpPutIntoSong = 2050; // takes the counts put, beats moved, left out
+constexpr int kMessageSetUpPutIntoSong = 2050;  // takes the counts put, beats moved, left out
 constexpr int kMessageSetUpPutSongStays = 2052; // takes the counts put and left out
 
 struct SongSetUp {

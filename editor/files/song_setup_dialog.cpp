@@ -12,7 +12,9 @@ bool replaceChosen = true;
 
 } // namespace
 
-bool replaceSongSetUpChosen() { return replaceChosen; }
+bool replaceSongSetUpChosen() {
+    return replaceChosen;
+}
 
 extern "C" BOOL FPSONGSETUP(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     if (message == WM_INITDIALOG) {

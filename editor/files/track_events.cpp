@@ -42,8 +42,8 @@ std::optional<std::vector<RawEvent>> trackEvents(std::span<const std::uint8_t> b
             return std::nullopt;
         }
         tick += *delta;
-        RawEvent event{tick, RawEventKind::Channel, 0, 0, static_cast<std::uint32_t>(cursor.at),
-                       0, 0};
+        RawEvent event{tick, RawEventKind::Channel, 0, 0, static_cast<std::uint32_t>(cursor.at), 0,
+                       0};
         const std::uint8_t lead = block[cursor.at];
         std::size_t length = 0;
         if (lead == 0xFF) {
