@@ -6,7 +6,8 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$top/build}
-cmake --build "$build" --target midilib_bench synth_bench patch_send_bench read_back_bench
+cmake --build "$build" --target midilib_bench synth_bench patch_send_bench read_back_bench \
+    song_setup_bench
 name="midilib-bench-$$"
 state=$(mktemp -d)
 trap '"$top/tests/midilib/jack_server.sh" stop "$name" "$state"; rm -rf "$state"' EXIT
@@ -15,3 +16,4 @@ JACK_DEFAULT_SERVER=$name "$build/midilib_bench"
 "$build/synth_bench"
 JACK_DEFAULT_SERVER=$name QT_QPA_PLATFORM=offscreen "$build/patch_send_bench"
 JACK_DEFAULT_SERVER=$name "$build/read_back_bench"
+"$build/song_setup_bench"
