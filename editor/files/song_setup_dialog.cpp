@@ -1,6 +1,6 @@
 #include "song_setup_dialog.h"
 
-#include "frame/dialog_services.h"
+#include "frame/base/dialog_services.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/window.h"
