@@ -21,5 +21,8 @@ int showCommand(Arguments arguments);
 int diffCommand(Arguments arguments);
 int convertCommand(Arguments arguments);
 int intoSongCommand(Arguments arguments);
+int sendCommand(Arguments arguments);
+int readCommand(Arguments arguments);
+int portsCommand(Arguments arguments);
 
 } // namespace cli

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <random>
 #include <spawn.h>
@@ -139,7 +140,7 @@ TEST_F(ZandorGsTest, RoundTripsKeepEveryByte) {
 }
 
 TEST_F(ZandorGsTest, EveryCommandHasItsHelp) {
-    for (const char* command : {"show", "diff", "convert", "into-song"}) {
+    for (const char* command : {"show", "diff", "convert", "into-song", "send", "read", "ports"}) {
         const Outcome run = gs({command, "--help"});
         EXPECT_EQ(run.code, 0) << command;
         EXPECT_EQ(run.out.rfind(std::string("usage: zandor-gs ") + command, 0), 0u) << run.out;
@@ -381,6 +382,61 @@ TEST_F(ZandorGsTest, IntoSongPutsTheSetUpInFrontAndKeepsEverySongEvent) {
                   0);
         EXPECT_GT(fs::file_size(wav), 1000u);
     }
+}
+
+// The capture port takes its time like a cable port: the module's pauses are kept.
+TEST_F(ZandorGsTest, SendPacesThePatchToTheNamedPortAndReadTakesItsAnswers) {
+    const std::string capture = folder.file("capture.txt");
+    const ScopedEnvironment captureFile("ZANDOR_MIDI_CAPTURE", capture);
+    const ScopedEnvironment silent("ZANDOR_SYNTH_AUDIO", "file");
+    const ScopedEnvironment wav("ZANDOR_SYNTH_WAV", folder.file("synth.wav"));
+    Outcome run = gs({"ports"});
+    EXPECT_EQ(run.code, 0);
+    EXPECT_NE(run.out.find("out\tCapture to File\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("out\tBuilt-in GS Synth\n"), std::string::npos) << run.out;
+
+    write("setup.syx", kSetUp);
+    for (const bool packed : {false, true}) {
+        fs::remove(capture);
+        std::vector<std::string> args = {"send", "setup.syx", "--port", "Capture to File"};
+        if (packed) {
+            args.push_back("--packed");
+        }
+        run = gs(args);
+        EXPECT_EQ(run.code, 0) << run.err;
+        EXPECT_NE(run.err.find("sent 3 of 3 messages"), std::string::npos) << run.err;
+        std::ifstream in(capture);
+        std::vector<long long> times;
+        std::vector<std::string> messages;
+        for (std::string line; std::getline(in, line);) {
+            times.push_back(std::stoll(line.substr(0, line.find(' '))));
+            messages.push_back(line.substr(line.find(' ') + 1));
+        }
+        EXPECT_EQ(messages, (std::vector<std::string>{hex(test_support::gsReset()),
+                                                      hex(dataSet({0x40, 0x00, 0x04}, {0x64})),
+                                                      hex(dataSet({0x40, 0x13, 0x22}, {0x50}))}));
+        ASSERT_EQ(times.size(), 3u);
+        EXPECT_GE(times[1] - times[0], 50'000) << "the pause after the reset";
+        EXPECT_GE(times[2] - times[1], 25'000) << "the pause after a data set";
+    }
+
+    // A fresh built-in synthesizer answers every request with its defaults.
+    write("reset.syx", test_support::gsReset());
+    run = gs({"read", "module.scd", "--port", "Built-in GS Synth"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.err.find("read 35 of 35 blocks"), std::string::npos) << run.err;
+    EXPECT_EQ(gs({"diff", "module.scd", "reset.syx"}).code, 0);
+
+    run = gs({"read", "nothing.scd", "--port", "Capture to File"});
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.err.find("the module did not answer for Master Tune to Master Pan (40 00 00)"),
+              std::string::npos)
+        << run.err;
+    EXPECT_FALSE(exists("nothing.scd"));
+    run = gs({"send", "setup.syx", "--port", "No Such Port"});
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.err.find("No Such Port: is no output port"), std::string::npos) << run.err;
+    EXPECT_EQ(gs({"send", "setup.syx", "--port"}).code, 2);
 }
 
 } // namespace
