@@ -193,6 +193,22 @@ TEST_F(SongSetUpTest, RefusedSongsAreReportedAndNothingIsWritten) {
         EXPECT_EQ(boxTexts(), std::vector<std::string>{c.text}) << c.name;
         EXPECT_FALSE(std::filesystem::exists(folder.file("bad-gs.MID"))) << c.name;
     }
+
+    // Chosen as the file to write, the song itself is refused and stays as it was.
+    const Bytes good = songBytes(false);
+    writeFile("song.MID", good);
+    boxes.clear();
+    chooseFile = [this](const FileDialogRecord&) -> std::optional<std::string> {
+        return folder.file("song.MID");
+    };
+    answerBox = [](const MessageBoxRecord& box) {
+        return box.text.find("Do you want to replace it?") != std::string::npos ? IDYES : IDOK;
+    };
+    later([] { SendMessage(FindWindow(nullptr, "Put Set-up into Song"), WM_COMMAND, IDOK, 0); });
+    command(cmd::kPutSetUpIntoSong);
+    EXPECT_EQ(boxTexts().back(),
+              "The song cannot be written over itself: choose another file to write");
+    EXPECT_EQ(readFile("song.MID"), good);
 }
 
 } // namespace
