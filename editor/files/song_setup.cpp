@@ -1,12 +1,15 @@
 #include "song_setup.h"
 
 #include "gs/data_set_receiver.h"
+#include "midifile/chunks.h"
+#include "midifile/file_writer.h"
+#include "midifile/raw_events.h"
 #include "setup_import.h"
-#include "smf_numbers.h"
-#include "track_events.h"
 
 #include <algorithm>
 #include <optional>
+#include <sstream>
+#include <string>
 #include <tuple>
 
 namespace files {
@@ -14,8 +17,11 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr std::size_t kChunkHead = 8;
-constexpr std::uint32_t kMinHeaderLength = 6;
+using midifile::kMetaEndOfTrack;
+using midifile::kMetaTempo;
+using midifile::RawEvent;
+using midifile::RawEventKind;
+
 constexpr std::uint16_t kSequentialFormat = 2;
 constexpr std::uint32_t kDefaultTempo = 500000;
 constexpr std::uint64_t kMicrosPerMs = 1000;
@@ -29,67 +35,53 @@ std::uint32_t bigEndian(std::span<const std::uint8_t> bytes) {
 }
 
 struct Chunk {
-    std::span<const std::uint8_t> whole; // tag, length and data
-    bool isTrack = false;
+    Bytes block; // the track's events
     std::vector<RawEvent> events;
     std::vector<bool> leftOut;
 };
 
 struct Song {
-    std::span<const std::uint8_t> header; // the header chunk, copied as it stands
-    std::uint16_t format = 0;
-    std::uint16_t division = 0;
+    midifile::FileHeader header;
     std::vector<Chunk> chunks;
 };
 
 std::span<const std::uint8_t> data(const Chunk& chunk) {
-    return chunk.whole.subspan(kChunkHead);
+    return chunk.block;
 }
 
-// 0, or the message refusing the song.
+// 0, or the message refusing the song. The file's tracks are read as every reader of the
+// system reads them; chunks of other kinds are not kept.
 int readSong(std::span<const std::uint8_t> file, Song& song) {
-    if (file.size() < kChunkHead + kMinHeaderLength ||
-        !std::equal(file.begin(), file.begin() + 4, "MThd")) {
+    std::istringstream in(std::string(file.begin(), file.end()));
+    const auto header = midifile::readFileHeader(in);
+    if (!header) {
         return kMessageDamagedMidiFile;
     }
-    const std::uint32_t headerLength = bigEndian(file.subspan(4, 4));
-    if (headerLength < kMinHeaderLength || headerLength > file.size() - kChunkHead) {
-        return kMessageDamagedMidiFile;
-    }
-    song.header = file.first(kChunkHead + headerLength);
-    song.format = static_cast<std::uint16_t>(bigEndian(file.subspan(8, 2)));
-    const std::uint32_t trackCount = bigEndian(file.subspan(10, 2));
-    song.division = static_cast<std::uint16_t>(bigEndian(file.subspan(12, 2)));
-    if (song.format == kSequentialFormat) {
+    song.header = *header;
+    if (header->format == kSequentialFormat) {
         return kMessageSequentialSong;
     }
-    std::uint32_t tracks = 0;
-    for (std::size_t at = song.header.size(); at < file.size();) {
-        if (file.size() - at < kChunkHead) {
-            return kMessageDamagedMidiFile;
-        }
-        const std::uint32_t length = bigEndian(file.subspan(at + 4, 4));
-        if (length > file.size() - at - kChunkHead) {
-            return kMessageDamagedMidiFile;
-        }
-        Chunk chunk{file.subspan(at, kChunkHead + length), false, {}, {}};
-        chunk.isTrack = std::equal(chunk.whole.begin(), chunk.whole.begin() + 4, "MTrk");
-        if (chunk.isTrack) {
-            auto events = trackEvents(data(chunk));
-            if (!events) {
-                return kMessageDamagedMidiFile;
-            }
-            chunk.events = std::move(*events);
-            chunk.leftOut.assign(chunk.events.size(), false);
-            ++tracks;
-        }
-        song.chunks.push_back(std::move(chunk));
-        at += kChunkHead + length;
-    }
-    const bool smpte = (song.division & 0x8000) != 0;
-    if (tracks == 0 || tracks < trackCount || song.division == 0 ||
-        (smpte && (song.division & 0xFF) == 0)) {
+    const bool smpte = (header->division & 0x8000) != 0;
+    if (header->trackCount == 0 || header->division == 0 ||
+        (smpte && (header->division & 0xFF) == 0)) {
         return kMessageDamagedMidiFile;
+    }
+    for (int i = 0; i < header->trackCount; ++i) {
+        const midifile::TrackChunk track = midifile::nextTrackChunk(in);
+        if (track.fault != midifile::ChunkFault::None) {
+            return kMessageDamagedMidiFile;
+        }
+        auto block = midifile::readChunkData(in, track.length);
+        if (!block) {
+            return kMessageDamagedMidiFile;
+        }
+        auto events = midifile::rawEvents(*block);
+        if (!events) {
+            return kMessageDamagedMidiFile;
+        }
+        Chunk chunk{std::move(*block), std::move(*events), {}};
+        chunk.leftOut.assign(chunk.events.size(), false);
+        song.chunks.push_back(std::move(chunk));
     }
     return 0;
 }
@@ -129,7 +121,7 @@ int leaveOutSongSetUp(Song& song) {
     for (std::size_t c = 0; c < song.chunks.size(); ++c) {
         const Chunk& chunk = song.chunks[c];
         for (std::size_t i = 0; i < chunk.events.size(); ++i) {
-            if (isNoteOn(chunk.events[i], data(chunk))) {
+            if (midifile::isNoteOn(chunk.events[i], data(chunk))) {
                 const Place place{chunk.events[i].tick, c, i};
                 firstNote = firstNote ? std::min(*firstNote, place) : place;
                 break;
@@ -251,7 +243,7 @@ std::vector<Timed> timedSetUp(const std::vector<Bytes>& messages, const SongCloc
     std::uint64_t tick = 0;
     for (std::size_t i = 0; i < messages.size(); ++i) {
         Bytes event{0xF0};
-        putVariableLength(event, static_cast<std::uint32_t>(messages[i].size() - 1));
+        midifile::putVariableLength(event, static_cast<std::uint32_t>(messages[i].size() - 1));
         event.insert(event.end(), messages[i].begin() + 1, messages[i].end());
         events.push_back({tick, std::move(event)});
         tick = clock.after(tick, i == 0 ? pauses.afterResetMs : pauses.afterDataSetMs);
@@ -294,7 +286,7 @@ Bytes writeTrack(const Chunk& chunk, std::uint64_t leadIn, const std::vector<Tim
     Bytes out;
     std::uint64_t at = 0;
     for (const Timed& event : events) {
-        putVariableLength(out, static_cast<std::uint32_t>(event.tick - at));
+        midifile::putVariableLength(out, static_cast<std::uint32_t>(event.tick - at));
         out.insert(out.end(), event.bytes.begin(), event.bytes.end());
         at = event.tick;
     }
@@ -321,7 +313,7 @@ SongSetUp putSetUpIntoSong(gs::PatchStore& store, std::span<const std::uint8_t> 
     result.messagesPut = static_cast<int>(messages.size());
     std::uint64_t end = 0;
     std::vector<Timed> setUp =
-        timedSetUp(messages, SongClock(song.division, tempoMap(song)), pauses, end);
+        timedSetUp(messages, SongClock(song.header.division, tempoMap(song)), pauses, end);
     const std::optional<std::uint64_t> start = firstSent(song);
     if (start && *start < end) {
         // Moved, the song has nothing but its start's tempo before the set-up ends.
@@ -331,24 +323,16 @@ SongSetUp putSetUpIntoSong(gs::PatchStore& store, std::span<const std::uint8_t> 
                 atStart = {change};
             }
         }
-        const SongClock clock(song.division, atStart);
+        const SongClock clock(song.header.division, atStart);
         setUp = timedSetUp(messages, clock, pauses, end);
         result.leadInBeats = (end - *start + clock.beat() - 1) / clock.beat();
         result.leadInTicks = result.leadInBeats * clock.beat();
     }
-    result.bytes.assign(song.header.begin(), song.header.end());
-    bool first = true;
-    for (const Chunk& chunk : song.chunks) {
-        if (!chunk.isTrack) {
-            result.bytes.insert(result.bytes.end(), chunk.whole.begin(), chunk.whole.end());
-            continue;
-        }
-        const Bytes events =
-            writeTrack(chunk, result.leadInTicks, first ? setUp : std::vector<Timed>{}, end);
-        first = false;
-        putTag(result.bytes, "MTrk");
-        putNumber(result.bytes, static_cast<std::uint32_t>(events.size()), 4);
-        result.bytes.insert(result.bytes.end(), events.begin(), events.end());
+    midifile::putFileHeader(result.bytes, song.header);
+    for (std::size_t i = 0; i < song.chunks.size(); ++i) {
+        midifile::putTrackChunk(result.bytes,
+                                writeTrack(song.chunks[i], result.leadInTicks,
+                                           i == 0 ? setUp : std::vector<Timed>{}, end));
     }
     return result;
 }

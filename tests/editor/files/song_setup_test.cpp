@@ -2,9 +2,9 @@
 // set-up, SMPTE time, a tempo change before the first note; each output read back by the
 // MIDI library's parser.
 #include "../../support/gs_reset.h"
-#include "core/track_parser.h"
 #include "files/patch_argument.h"
 #include "files/song_setup.h"
+#include "midifile/track_events.h"
 
 #include <gtest/gtest.h>
 
@@ -39,14 +39,14 @@ std::vector<std::vector<std::string>> timeline(const Bytes& file) {
     for (std::size_t at = 14; at + 8 <= file.size();) {
         const std::size_t length = (std::size_t{file[at + 4]} << 24) | (file[at + 5] << 16) |
                                    (file[at + 6] << 8) | file[at + 7];
-        const midilib::ParsedTrack parsed =
-            midilib::parseTrack(std::span(file).subspan(at + 8, length));
-        EXPECT_EQ(parsed.fault, midilib::TrackFault::None);
+        const midifile::ParsedTrack parsed =
+            midifile::parseTrack(std::span(file).subspan(at + 8, length));
+        EXPECT_EQ(parsed.fault, midifile::TrackFault::None);
         std::vector<std::string> events;
-        for (const midilib::TrackEvent& event : parsed.events) {
-            if (event.kind == midilib::TrackEventKind::Channel) {
+        for (const midifile::TrackEvent& event : parsed.events) {
+            if (event.kind == midifile::TrackEventKind::Channel) {
                 events.push_back(std::to_string(event.tick) + " channel");
-            } else if (event.kind == midilib::TrackEventKind::SysEx) {
+            } else if (event.kind == midifile::TrackEventKind::SysEx) {
                 events.push_back(std::to_string(event.tick) + " sysex");
             }
         }

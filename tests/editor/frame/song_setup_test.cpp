@@ -4,8 +4,8 @@
 #include "../../support/gs_bytes.h"
 #include "../../support/gs_reset.h"
 #include "capture_port_fixture.h"
-#include "core/track_parser.h"
 #include "files/song_setup_dialog.h"
+#include "midifile/track_events.h"
 #include "setup_file_fixture.h"
 
 #include <filesystem>
@@ -51,13 +51,13 @@ Bytes songBytes(bool withOwnSetUp) {
 
 std::vector<Sent> sentEvents(const Bytes& file) {
     const std::span<const std::uint8_t> block(file.begin() + 22, file.end());
-    const midilib::ParsedTrack track = midilib::parseTrack(block);
-    EXPECT_EQ(track.fault, midilib::TrackFault::None);
+    const midifile::ParsedTrack track = midifile::parseTrack(block);
+    EXPECT_EQ(track.fault, midifile::TrackFault::None);
     std::vector<Sent> sent;
-    for (const midilib::TrackEvent& event : track.events) {
-        if (event.kind == midilib::TrackEventKind::Channel) {
+    for (const midifile::TrackEvent& event : track.events) {
+        if (event.kind == midifile::TrackEventKind::Channel) {
             sent.push_back({event.tick, Bytes(event.bytes, event.bytes + event.size)});
-        } else if (event.kind == midilib::TrackEventKind::SysEx) {
+        } else if (event.kind == midifile::TrackEventKind::SysEx) {
             Bytes message{0xF0};
             message.insert(message.end(), block.begin() + event.offset,
                            block.begin() + event.offset + event.length);

@@ -1,6 +1,7 @@
 // The events of one track block as they stand in the file, each with its absolute tick and
 // its bytes after the delta time, so that a writer can move and drop events and copy the
-// others unchanged. Only blocks the MIDI library's parser accepts are walked.
+// others unchanged, meta events of every kind among them. Only blocks that parseTrack
+// accepts are walked.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +9,7 @@
 #include <span>
 #include <vector>
 
-namespace files {
+namespace midifile {
 
 enum class RawEventKind : std::uint8_t { Channel, SysEx, SysExEscape, Meta };
 
@@ -23,11 +24,11 @@ struct RawEvent {
 };
 
 // None when the block is malformed.
-std::optional<std::vector<RawEvent>> trackEvents(std::span<const std::uint8_t> block);
+std::optional<std::vector<RawEvent>> rawEvents(std::span<const std::uint8_t> block);
 
 constexpr std::uint8_t kMetaEndOfTrack = 0x2F;
 constexpr std::uint8_t kMetaTempo = 0x51;
 
 bool isNoteOn(const RawEvent& event, std::span<const std::uint8_t> block);
 
-} // namespace files
+} // namespace midifile

@@ -1,8 +1,8 @@
-#include "track_events.h"
+#include "midifile/raw_events.h"
 
-#include "core/track_parser.h"
+#include "midifile/track_events.h"
 
-namespace files {
+namespace midifile {
 namespace {
 
 struct Cursor {
@@ -28,8 +28,8 @@ int channelDataBytes(std::uint8_t status) {
 
 } // namespace
 
-std::optional<std::vector<RawEvent>> trackEvents(std::span<const std::uint8_t> block) {
-    if (midilib::parseTrack(block).fault != midilib::TrackFault::None) {
+std::optional<std::vector<RawEvent>> rawEvents(std::span<const std::uint8_t> block) {
+    if (parseTrack(block).fault != TrackFault::None) {
         return std::nullopt;
     }
     std::vector<RawEvent> events;
@@ -97,4 +97,4 @@ bool isNoteOn(const RawEvent& event, std::span<const std::uint8_t> block) {
            block[event.end - 1] != 0;
 }
 
-} // namespace files
+} // namespace midifile
