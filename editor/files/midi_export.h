@@ -16,9 +16,18 @@ constexpr unsigned kMessageCannotWriteMidiFile = 2044;
 constexpr std::uint16_t kExportDivision = 500;
 constexpr std::uint32_t kExportTempo = 500000;
 
-// Format 0, one track: the tempo, then the GS reset and a data set per entry that differs
-// from its default, as in the MIDIEX copy, each followed by the module timing's pause in
-// ticks.
-std::vector<std::uint8_t> midiFileBytes(gs::PatchStore& store, const gs::ModuleTiming& timing);
+// The module needs time after the reset, and after each data set: by default the first
+// module timing's.
+struct SetUpPauses {
+    std::uint32_t afterResetMs = gs::kTimingProfiles[0].timing.resetPauseMs;
+    std::uint32_t afterDataSetMs = gs::kTimingProfiles[0].timing.pauseMs;
+};
+
+// The GS reset, then a data set per entry that differs from its default: the messages of
+// the MIDIEX copy, each from F0 to F7.
+std::vector<std::vector<std::uint8_t>> setUpMessages(gs::PatchStore& store);
+
+// Format 0, one track: the tempo, then the set-up messages paced by `pauses`.
+std::vector<std::uint8_t> midiFileBytes(gs::PatchStore& store, SetUpPauses pauses = {});
 
 } // namespace files

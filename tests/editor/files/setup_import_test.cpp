@@ -226,7 +226,9 @@ TEST_F(SetUpImportTest, ExportIsAFormat0SongOfTheResetAndTheChangedEntriesPaced)
     }
     timings.push_back({7, 300});
     for (const gs::ModuleTiming& timing : timings) {
-        const Bytes file = files::midiFileBytes(store, timing);
+        const Bytes file =
+            files::midiFileBytes(store, {static_cast<std::uint32_t>(timing.resetPauseMs),
+                                         static_cast<std::uint32_t>(timing.pauseMs)});
         const Bytes header = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xF4};
         ASSERT_GE(file.size(), header.size() + 8);
         EXPECT_EQ(Bytes(file.begin(), file.begin() + 14), header) << "format 0, 500 ticks a beat";
@@ -260,7 +262,7 @@ TEST_F(SetUpImportTest, RandomPatchesComeBackFromTheirMidiexCopyAndTheirExport) 
         randomPatch(seed);
         const Bytes patch = stream();
         const Bytes midiex = files::midiexBytes(store);
-        const Bytes song = files::midiFileBytes(store, gs::ModuleTiming{});
+        const Bytes song = files::midiFileBytes(store);
         for (const Bytes* file : {&midiex, &song}) {
             // Imported over another random patch: the reset in front clears it.
             randomPatch(seed + 1000);
