@@ -1,0 +1,59 @@
+#include "patch_changes.h"
+
+#include "gs/patch_difference.h"
+
+#include <algorithm>
+
+namespace explore {
+namespace {
+
+constexpr int kReverbMacro = 30;
+constexpr int kLastReverbValue = 36;
+constexpr int kChorusMacro = 38;
+constexpr int kLastChorusValue = 45;
+
+struct MacroRun {
+    int macro;
+    int lastValue;
+};
+constexpr MacroRun kMacroRuns[] = {{kReverbMacro, kLastReverbValue},
+                                   {kChorusMacro, kLastChorusValue}};
+
+bool setByChangedMacro(const std::vector<gs::EntryKey>& differing, gs::EntryKey key) {
+    return std::ranges::any_of(kMacroRuns, [&](const MacroRun& run) {
+        return key.number > run.macro && key.number <= run.lastValue &&
+               std::ranges::any_of(differing,
+                                   [&](gs::EntryKey d) { return d.number == run.macro; });
+    });
+}
+
+} // namespace
+
+std::vector<gs::EntryKey> entriesToSend(const gs::PatchStore& from, const gs::PatchStore& to) {
+    const std::vector<gs::EntryKey> differing = gs::differingEntries(from, to);
+    std::vector<gs::EntryKey> keys;
+    for (const gs::EntryKey& key : gs::entriesInStreamOrder()) {
+        const bool differs = std::ranges::any_of(differing, [&](gs::EntryKey d) {
+            return d.number == key.number && d.block == key.block;
+        });
+        if (differs || setByChangedMacro(differing, key)) {
+            keys.push_back(key);
+        }
+    }
+    return keys;
+}
+
+void sendStoreEntry(gs::PatchStore& store, gs::EntryKey key, gs::Transmission& transmission) {
+    const gs::ParamEntry entry = gs::lookupParam(store, key.number, key.block);
+    transmission.sendEditedEntry({store.deviceId, entry.address, entry.defaults, entry.current});
+}
+
+int sendChanges(const gs::PatchStore& from, gs::PatchStore& to, gs::Transmission& transmission) {
+    const std::vector<gs::EntryKey> keys = entriesToSend(from, to);
+    for (const gs::EntryKey& key : keys) {
+        sendStoreEntry(to, key, transmission);
+    }
+    return static_cast<int>(keys.size());
+}
+
+} // namespace explore

@@ -1,0 +1,23 @@
+// The data sets that turn a module holding one patch into one holding another. A reverb or
+// chorus macro sets the module's other reverb or chorus values to its own, so a changed
+// macro brings those values along even where the two patches agree on them.
+#pragma once
+
+#include "gs/entry_order.h"
+#include "gs/patch_store.h"
+#include "gs/transmission.h"
+
+#include <vector>
+
+namespace explore {
+
+// In stream order, the macros before what they set.
+std::vector<gs::EntryKey> entriesToSend(const gs::PatchStore& from, const gs::PatchStore& to);
+
+// One edited entry of `store` to the transmission.
+void sendStoreEntry(gs::PatchStore& store, gs::EntryKey key, gs::Transmission& transmission);
+
+// Every entry of entriesToSend, as edits; returns how many.
+int sendChanges(const gs::PatchStore& from, gs::PatchStore& to, gs::Transmission& transmission);
+
+} // namespace explore
