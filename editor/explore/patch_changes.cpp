@@ -43,6 +43,19 @@ std::vector<gs::EntryKey> entriesToSend(const gs::PatchStore& from, const gs::Pa
     return keys;
 }
 
+void forgetMacroValues(gs::PatchStore& module, gs::EntryKey sent) {
+    constexpr std::uint8_t kUnknown = 0xFF;
+    for (const MacroRun& run : kMacroRuns) {
+        if (sent.number != run.macro) {
+            continue;
+        }
+        for (int number = run.macro + 1; number <= run.lastValue; ++number) {
+            const gs::ParamEntry entry = gs::lookupParam(module, number, 0);
+            std::ranges::fill(entry.current, kUnknown);
+        }
+    }
+}
+
 void sendStoreEntry(gs::PatchStore& store, gs::EntryKey key, gs::Transmission& transmission) {
     const gs::ParamEntry entry = gs::lookupParam(store, key.number, key.block);
     transmission.sendEditedEntry({store.deviceId, entry.address, entry.defaults, entry.current});

@@ -14,6 +14,10 @@ namespace explore {
 // In stream order, the macros before what they set.
 std::vector<gs::EntryKey> entriesToSend(const gs::PatchStore& from, const gs::PatchStore& to);
 
+// After `sent` went out to a module that holds `module`: when it was a macro, the values it
+// set are no longer known there, and are marked so (a byte no value has) to go out after it.
+void forgetMacroValues(gs::PatchStore& module, gs::EntryKey sent);
+
 // One edited entry of `store` to the transmission.
 void sendStoreEntry(gs::PatchStore& store, gs::EntryKey key, gs::Transmission& transmission);
 

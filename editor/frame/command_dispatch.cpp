@@ -4,6 +4,9 @@
 #include "file_commands.h"
 #include "frame/command_ids.h"
 #include "frame_commands.h"
+#include "explore/mixer_window.h"
+#include "explore/morph_window.h"
+#include "explore/randomize_dialog.h"
 #include "midi/keyboard/keyboard_window.h"
 #include "midi/midi_ports_command.h"
 #include "midi/midi_thru.h"
@@ -40,6 +43,7 @@ constexpr CommandRow kCommandTable1[] = {
     {cmd::kKeyboard, midi::keyboardCommand},
     {cmd::kMonitor, midi::monitorCommand},
     {cmd::kReadFromModule, midi::readFromModuleCommand},
+    {cmd::kMixer, explore::mixerCommand},
     {cmd::kDirectories, setupDirectoriesCommand},
     {cmd::kPackedPatchTransfer, packedTransferCommand},
     {cmd::kMidiPorts, midi::midiPortsMenuCommand},
@@ -61,6 +65,8 @@ constexpr CommandRow kCommandTable2[] = {
     {cmd::kIncrementPart, incrementPartCommand}, // next Part
     {cmd::kMultiPartLoad, multiPartLoadCommand}, // Multi-Part Load
     {cmd::kMultiPartSave, multiPartSaveCommand}, // Multi-Part Save, never enabled
+    {cmd::kMorph, explore::morphCommand},
+    {cmd::kRandomize, explore::randomizeCommand},
     {cmd::kPanic, panicCommand},
 };
 

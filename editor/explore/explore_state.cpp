@@ -1,0 +1,10 @@
+#include "explore/explore_state.h"
+
+namespace explore {
+
+ExploreState& exploreState() {
+    static ExploreState state;
+    return state;
+}
+
+} // namespace explore
