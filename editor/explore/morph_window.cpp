@@ -1,7 +1,6 @@
 #include "explore/morph_window.h"
 
 #include "explore/explore_state.h"
-#include "explore/mixer_window.h"
 #include "explore/morph_blend.h"
 #include "explore/patch_changes.h"
 #include "files/patch_file.h"
@@ -129,7 +128,6 @@ void keep(HWND dialog) {
         frame::patchState().patchDirty = true;
         pages::noteParameterStep(gs::kAllParams, 0, false);
         pages::showRestoredPatch(false);
-        mixerFollowPatch();
     }
     DestroyWindow(dialog);
 }

@@ -88,9 +88,9 @@ std::vector<gs::GsAddress> MutingTransmission::silenceReached(const gs::EntryToS
 }
 
 void MutingTransmission::sendEditedEntry(const gs::EntryToSend& entry) {
-    module_.sendEditedEntry(silenced(entry));
+    module_->sendEditedEntry(silenced(entry));
     for (const gs::GsAddress& address : silenceReached(entry, false)) {
-        module_.sendEditedEntry({entry.deviceId, address, kSilence, kSilence});
+        module_->sendEditedEntry({entry.deviceId, address, kSilence, kSilence});
     }
 }
 
@@ -98,9 +98,9 @@ void MutingTransmission::sendEntry(const gs::EntryToSend& entry, bool portHeld, 
                                    bool force) {
     const gs::EntryToSend out = silenced(entry);
     // A held Part's silence differs from its patch value even where the patch is at default.
-    module_.sendEntry(out, portHeld, isReset, force || out.current.data() != entry.current.data());
+    module_->sendEntry(out, portHeld, isReset, force || out.current.data() != entry.current.data());
     for (const gs::GsAddress& address : silenceReached(entry, isReset)) {
-        module_.sendEntry({entry.deviceId, address, kSilence, kSilence}, portHeld, false, true);
+        module_->sendEntry({entry.deviceId, address, kSilence, kSilence}, portHeld, false, true);
     }
 }
 

@@ -19,7 +19,7 @@ std::array<bool, gs::kBlockCount> heardParts(const std::array<bool, gs::kBlockCo
 // Stands between the patch and the transmission to the module while the Mixer is open.
 class MutingTransmission final : public gs::Transmission {
 public:
-    explicit MutingTransmission(gs::Transmission& module) : module_(module) {}
+    explicit MutingTransmission(gs::Transmission& module) : module_(&module) {}
 
     // Sends what makes the module hear `block`, or hold it silent; the values come from
     // `store`, the patch.
@@ -29,8 +29,8 @@ public:
 
     void sendEditedEntry(const gs::EntryToSend& entry) override;
     void sendEntry(const gs::EntryToSend& entry, bool portHeld, bool isReset, bool force) override;
-    void runBegins(std::function<void()> inPause) override { module_.runBegins(inPause); }
-    void runEnds() override { module_.runEnds(); }
+    void runBegins(std::function<void()> inPause) override { module_->runBegins(inPause); }
+    void runEnds() override { module_->runEnds(); }
 
 private:
     // The entry's bytes, or silence when it is a held Part's level or volume switch.
@@ -39,7 +39,7 @@ private:
     // their addresses, to be silenced again after it.
     std::vector<gs::GsAddress> silenceReached(const gs::EntryToSend& entry, bool isReset) const;
 
-    gs::Transmission& module_;
+    gs::Transmission* module_;
     std::array<bool, gs::kBlockCount> heard_ = [] {
         std::array<bool, gs::kBlockCount> all{};
         all.fill(true);

@@ -1,7 +1,6 @@
 #include "explore/randomize_dialog.h"
 
 #include "explore/explore_state.h"
-#include "explore/mixer_window.h"
 #include "explore/patch_changes.h"
 #include "frame/dialog_services.h"
 #include "frame/frame_state.h"
@@ -123,7 +122,6 @@ bool randomizeOnce() {
     frame::patchState().patchDirty = true;
     pages::noteParameterStep(gs::kAllParams, 0, false);
     sendRandomized(before);
-    mixerFollowPatch();
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "frame/patch_state.h"
 #include "main_window.h"
 #include "midi/about_box.h"
+#include "explore/mixer_window.h"
 #include "midi/keyboard/piano_keys.h"
 #include "midi/midi_ports.h"
 #include "midi/midi_setup.h"
@@ -141,6 +142,7 @@ void bindLibraries() {
     patchState().transmission = &midiTransmission;
     frame::patchState().patchSendPorts = {[] { return midi::midiState().midiEnabled != 0; },
                                           midi::openMidiPorts, midi::closeMidiPorts};
+    patchState().showPatchElsewhere = explore::mixerFollowPatch;
 }
 
 int WinMain(HINSTANCE instance, HINSTANCE previousInstance, const char*, int) {
