@@ -34,6 +34,11 @@ struct MorphState {
     // toward the bar's latest position.
     gs::PatchStore onModule;
     bool sending = false;
+    // A morph is many data sets: the output stays open from the first of a run to the last.
+    // While one waits out its pause the transmission runs the window's messages; what would
+    // send meanwhile waits for its turn.
+    bool portsHeld = false;
+    bool inSend = false;
 };
 
 struct RandomizeState {

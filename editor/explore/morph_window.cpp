@@ -9,6 +9,8 @@
 #include "frame/file_dialogs.h"
 #include "frame/frame_state.h"
 #include "frame/patch_state.h"
+#include "midi/midi_ports.h"
+#include "midi/midi_state.h"
 #include "pages/patch_send.h"
 #include "pages/undo_steps.h"
 #include "platform/controls.h"
@@ -32,18 +34,55 @@ void showPosition(HWND dialog) {
     SetDlgItemText(dialog, kMorphPositionId, (std::to_string(morph().position) + " %").c_str());
 }
 
+// False when nothing can go out: MIDI is off, or the ports did not open (the error has been
+// shown).
+bool holdPorts() {
+    if (midi::midiState().midiEnabled == 0 || frame::patchState().transmission == nullptr) {
+        return false;
+    }
+    if (!morph().portsHeld) {
+        morph().portsHeld = midi::openMidiPorts();
+    }
+    return morph().portsHeld;
+}
+
+void releasePorts() {
+    if (morph().portsHeld) {
+        midi::closeMidiPorts();
+        morph().portsHeld = false;
+    }
+}
+
+// Every change from what the module holds to `target`, at once.
+void sendAllTo(gs::PatchStore& target) {
+    if (holdPorts()) {
+        morph().inSend = true;
+        sendChanges(morph().onModule, target, *frame::patchState().transmission, true);
+        morph().inSend = false;
+        releasePorts();
+    }
+    morph().onModule = target;
+}
+
 // One data set toward the bar's position; the next waits for the window's turn, so that the
 // bar moves on meanwhile and what is sent is always its latest position.
 void sendNext(HWND dialog) {
+    if (morph().inSend) {
+        PostMessage(dialog, kSendNextMessage, 0, 0);
+        return;
+    }
     gs::PatchStore target = blendPatches(morph().a, morph().b, morph().position);
     const std::vector<gs::EntryKey> keys = entriesToSend(morph().onModule, target);
-    gs::Transmission* transmission = frame::patchState().transmission;
-    if (keys.empty() || transmission == nullptr) {
+    if (keys.empty() || !holdPorts()) {
+        morph().onModule = target;
         morph().sending = false;
+        releasePorts();
         return;
     }
     const gs::EntryKey key = keys.front();
-    sendStoreEntry(target, key, *transmission);
+    morph().inSend = true;
+    sendStoreEntry(target, key, *frame::patchState().transmission, true);
+    morph().inSend = false;
     const gs::ParamEntry sent = gs::lookupParam(target, key.number, key.block);
     const gs::ParamEntry held = gs::lookupParam(morph().onModule, key.number, key.block);
     std::ranges::copy(sent.current, held.current.begin());
@@ -110,19 +149,12 @@ void chooseB(HWND dialog) {
 
 // The module holds the patch again, however far it had followed the bar.
 void putPatchBack() {
-    if (frame::patchState().transmission != nullptr) {
-        sendChanges(morph().onModule, frame::patchState().patchStore,
-                    *frame::patchState().transmission);
-    }
-    morph().onModule = frame::patchState().patchStore;
+    sendAllTo(frame::patchState().patchStore);
 }
 
 void keep(HWND dialog) {
     gs::PatchStore target = blendPatches(morph().a, morph().b, morph().position);
-    if (frame::patchState().transmission != nullptr) {
-        sendChanges(morph().onModule, target, *frame::patchState().transmission);
-    }
-    morph().onModule = target;
+    sendAllTo(target);
     if (!entriesToSend(frame::patchState().patchStore, target).empty()) {
         frame::patchState().patchStore = target;
         frame::patchState().patchDirty = true;
@@ -184,6 +216,10 @@ extern "C" BOOL FPMORPH(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
         sendNext(dialog);
         return TRUE;
     case WM_COMMAND:
+        if (morph().inSend) {
+            PostMessage(dialog, WM_COMMAND, wParam, lParam);
+            return TRUE;
+        }
         switch (wParam) {
         case kMorphKeepId:
             keep(dialog);
@@ -199,6 +235,7 @@ extern "C" BOOL FPMORPH(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
         }
     case WM_DESTROY:
         putPatchBack();
+        releasePorts();
         morph().sending = false;
         morph().window = nullptr;
         return TRUE;

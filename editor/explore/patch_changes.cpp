@@ -56,15 +56,22 @@ void forgetMacroValues(gs::PatchStore& module, gs::EntryKey sent) {
     }
 }
 
-void sendStoreEntry(gs::PatchStore& store, gs::EntryKey key, gs::Transmission& transmission) {
+void sendStoreEntry(gs::PatchStore& store, gs::EntryKey key, gs::Transmission& transmission,
+                    bool portHeld) {
     const gs::ParamEntry entry = gs::lookupParam(store, key.number, key.block);
-    transmission.sendEditedEntry({store.deviceId, entry.address, entry.defaults, entry.current});
+    const gs::EntryToSend toSend{store.deviceId, entry.address, entry.defaults, entry.current};
+    if (portHeld) {
+        transmission.sendEntry(toSend, true, false, true);
+    } else {
+        transmission.sendEditedEntry(toSend);
+    }
 }
 
-int sendChanges(const gs::PatchStore& from, gs::PatchStore& to, gs::Transmission& transmission) {
+int sendChanges(const gs::PatchStore& from, gs::PatchStore& to, gs::Transmission& transmission,
+                bool portHeld) {
     const std::vector<gs::EntryKey> keys = entriesToSend(from, to);
     for (const gs::EntryKey& key : keys) {
-        sendStoreEntry(to, key, transmission);
+        sendStoreEntry(to, key, transmission, portHeld);
     }
     return static_cast<int>(keys.size());
 }

@@ -18,10 +18,13 @@ std::vector<gs::EntryKey> entriesToSend(const gs::PatchStore& from, const gs::Pa
 // set are no longer known there, and are marked so (a byte no value has) to go out after it.
 void forgetMacroValues(gs::PatchStore& module, gs::EntryKey sent);
 
-// One edited entry of `store` to the transmission.
-void sendStoreEntry(gs::PatchStore& store, gs::EntryKey key, gs::Transmission& transmission);
+// One entry of `store` to the transmission: an edit, or with `portHeld` an entry of a run
+// through ports the caller keeps open.
+void sendStoreEntry(gs::PatchStore& store, gs::EntryKey key, gs::Transmission& transmission,
+                    bool portHeld = false);
 
-// Every entry of entriesToSend, as edits; returns how many.
-int sendChanges(const gs::PatchStore& from, gs::PatchStore& to, gs::Transmission& transmission);
+// Every entry of entriesToSend; returns how many.
+int sendChanges(const gs::PatchStore& from, gs::PatchStore& to, gs::Transmission& transmission,
+                bool portHeld = false);
 
 } // namespace explore

@@ -3,6 +3,7 @@
 // back to the patch exactly; the bars edit the patch as the pages do.
 #include "explore/mixer_window.h"
 #include "midi/keyboard/keyboard_window.h"
+#include "midi/midi_transmission.h"
 #include "pages/undo_steps.h"
 #include "window_fixture.h"
 
@@ -135,16 +136,15 @@ TEST_F(MixerWindow, ALevelEditWhileMutedChangesThePatchAndTheModuleStaysSilent) 
 }
 
 TEST_F(MixerWindow, ClosingEndsEveryMuteAndSolo) {
-    gs::Transmission* transmission = frame::patchState().transmission;
     toggle(4, MixerColumn::Mute);
     toggle(9, MixerColumn::Solo);
-    EXPECT_NE(frame::patchState().transmission, transmission);
+    EXPECT_NE(dynamic_cast<MutingTransmission*>(frame::patchState().transmission), nullptr);
     PostMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0);
     pumpMessagesUntil([] { return exploreState().mixer.window == nullptr; }, 3s);
     settle();
     EXPECT_EQ(FindWindow(nullptr, "Mixer"), nullptr);
     EXPECT_TRUE(sameBytes(module(), patch()));
-    EXPECT_EQ(frame::patchState().transmission, transmission);
+    EXPECT_NE(dynamic_cast<midi::MidiTransmission*>(frame::patchState().transmission), nullptr);
 
     SendMessage(frame::frameState().hwndMain, WM_COMMAND, kMixerCommand, 0);
     window = FindWindow(nullptr, "Mixer");
