@@ -88,6 +88,7 @@ void initMixer(HWND dialog) {
     }
     frame::placeWindow(dialog, frame::Placement::ScreenCentre);
     ShowWindow(dialog, SW_SHOW);
+    SetFocus(GetDlgItem(dialog, mixerControlId(gs::partToBlock(1), MixerColumn::LevelBar)));
 }
 
 // Every note the Part plays on its channel ends, its sound with it.
@@ -201,6 +202,7 @@ void endMuting() {
 LRESULT mixerCommand(HWND, UINT, WPARAM, WORD, WORD) {
     if (mixer().window != nullptr) {
         ShowWindow(mixer().window, SW_SHOW);
+        SetFocus(mixer().window);
         return 1;
     }
     mixer().window = CreateDialog(frame::frameState().hInstApp, "Mixer",
@@ -226,7 +228,7 @@ extern "C" BOOL FPMIXER(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_INITDIALOG:
         initMixer(dialog);
-        return TRUE;
+        return FALSE; // Part 1's level bar has the focus
     case WM_HSCROLL:
         scrollStrip(dialog, static_cast<WORD>(wParam), static_cast<short>(LOWORD(lParam)),
                     HIWORD(lParam));

@@ -175,6 +175,7 @@ void initMorph(HWND dialog) {
     showPosition(dialog);
     frame::placeWindow(dialog, frame::Placement::ScreenCentre);
     ShowWindow(dialog, SW_SHOW);
+    SetFocus(GetDlgItem(dialog, kMorphBarId));
 }
 
 } // namespace
@@ -182,6 +183,7 @@ void initMorph(HWND dialog) {
 LRESULT morphCommand(HWND, UINT, WPARAM, WORD, WORD) {
     if (morph().window != nullptr) {
         ShowWindow(morph().window, SW_SHOW);
+        SetFocus(GetDlgItem(morph().window, kMorphBarId));
         return 1;
     }
     morph().window = CreateDialog(frame::frameState().hInstApp, "Morph",
@@ -208,7 +210,7 @@ extern "C" BOOL FPMORPH(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_INITDIALOG:
         initMorph(dialog);
-        return TRUE;
+        return FALSE; // the bar has the focus
     case WM_HSCROLL:
         scrollMorph(dialog, static_cast<WORD>(wParam), static_cast<short>(LOWORD(lParam)));
         return TRUE;

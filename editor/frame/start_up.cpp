@@ -8,6 +8,7 @@
 #include "frame/patch_state.h"
 #include "main_window.h"
 #include "midi/about_box.h"
+#include "explore/explore_navigation.h"
 #include "explore/mixer_window.h"
 #include "midi/keyboard/piano_keys.h"
 #include "midi/midi_ports.h"
@@ -116,6 +117,9 @@ int runMessageLoop(HACCEL accelerators) {
             continue;
         }
         if (frameState().hwndPage != nullptr && IsDialogMessage(frameState().hwndPage, &message)) {
+            continue;
+        }
+        if (explore::exploreDialogMessage(message)) {
             continue;
         }
         TranslateMessage(&message);
