@@ -1,8 +1,8 @@
 #include "explore_templates.h"
 
-#include "explore/mixer_window.h"
-#include "explore/morph_window.h"
-#include "explore/randomize_dialog.h"
+#include "explore/windows/mixer_window.h"
+#include "explore/windows/morph_window.h"
+#include "explore/windows/randomize_dialog.h"
 #include "gs/param_numbers.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -68,8 +68,14 @@ constexpr std::array<DialogControl, kMixerControlCount> kMixerControls = [] {
                                 nullptr};
         }
     }
-    controls[next] = {ControlKind::Button, IDCANCEL,           "Close", 161,
-                      kRowTop + gs::kBlockCount * kRowHeight + 4, 50, 14, BS_PUSHBUTTON | WS_TABSTOP,
+    controls[next] = {ControlKind::Button,
+                      IDCANCEL,
+                      "Close",
+                      161,
+                      kRowTop + gs::kBlockCount * kRowHeight + 4,
+                      50,
+                      14,
+                      BS_PUSHBUTTON | WS_TABSTOP,
                       nullptr};
     return controls;
 }();
@@ -78,7 +84,7 @@ constexpr DialogTemplate kMixer = {"Mixer",
                                    0,
                                    0,
                                    372,
-                                   kRowTop + gs::kBlockCount * kRowHeight + 22,
+                                   kRowTop + gs::kBlockCount* kRowHeight + 22,
                                    WS_POPUP | WS_CAPTION | WS_SYSMENU,
                                    8,
                                    "MS Sans Serif",
@@ -98,10 +104,9 @@ constexpr DialogControl kMorphControls[] = {
      nullptr},
     {ControlKind::Static, -1, "B", 198, 39, 8, 8, SS_LEFT, nullptr},
     {ControlKind::Static, explore::kMorphPositionId, "", 210, 39, 28, 8, SS_LEFT, nullptr},
-    {ControlKind::Button, explore::kMorphKeepId, "Keep", 64, 58, 50, 14,
-     BS_PUSHBUTTON | WS_TABSTOP, nullptr},
-    {ControlKind::Button, IDCANCEL, "Cancel", 126, 58, 50, 14, BS_PUSHBUTTON | WS_TABSTOP,
+    {ControlKind::Button, explore::kMorphKeepId, "Keep", 64, 58, 50, 14, BS_PUSHBUTTON | WS_TABSTOP,
      nullptr},
+    {ControlKind::Button, IDCANCEL, "Cancel", 126, 58, 50, 14, BS_PUSHBUTTON | WS_TABSTOP, nullptr},
 };
 
 constexpr DialogTemplate kMorph = {"Morph",
@@ -130,21 +135,18 @@ constexpr DialogControl kRandomizeControls[] = {
     {ControlKind::Button, kGroup + 0, "&Tones", 10, 45, 86, 10, kCheck | WS_GROUP, nullptr},
     {ControlKind::Button, kGroup + 1, "&Levels and Pans", 100, 45, 94, 10, kCheck, nullptr},
     {ControlKind::Button, kGroup + 2, "&Effect Sends", 10, 57, 86, 10, kCheck, nullptr},
-    {ControlKind::Button, kGroup + 3, "&Vibrato/Filter/Envelope", 100, 57, 94, 10, kCheck,
-     nullptr},
+    {ControlKind::Button, kGroup + 3, "&Vibrato/Filter/Envelope", 100, 57, 94, 10, kCheck, nullptr},
     {ControlKind::Button, kGroup + 4, "C&ontroller Matrices", 10, 69, 86, 10, kCheck, nullptr},
     {ControlKind::Button, kGroup + 5, "Reverb and C&horus", 100, 69, 94, 10, kCheck, nullptr},
     {ControlKind::Static, -1, "How far", 4, 93, 30, 8, SS_LEFT, nullptr},
     {ControlKind::ScrollBar, explore::kRandomizeChangeBarId, "", 36, 92, 124, 10,
      SBS_HORZ | WS_TABSTOP | WS_GROUP, nullptr},
-    {ControlKind::Static, explore::kRandomizeChangeLabelId, "", 164, 93, 30, 8, SS_LEFT,
-     nullptr},
+    {ControlKind::Static, explore::kRandomizeChangeLabelId, "", 164, 93, 30, 8, SS_LEFT, nullptr},
     {ControlKind::Static, -1, "Nudge", 36, 104, 40, 8, SS_LEFT, nullptr},
     {ControlKind::Static, -1, "Random", 120, 104, 40, 8, SS_RIGHT, nullptr},
     {ControlKind::Button, explore::kRandomizePressId, "&Randomize", 44, 118, 52, 14,
      BS_DEFPUSHBUTTON | WS_TABSTOP, nullptr},
-    {ControlKind::Button, IDCANCEL, "Close", 104, 118, 52, 14, BS_PUSHBUTTON | WS_TABSTOP,
-     nullptr},
+    {ControlKind::Button, IDCANCEL, "Close", 104, 118, 52, 14, BS_PUSHBUTTON | WS_TABSTOP, nullptr},
 };
 
 constexpr DialogTemplate kRandomize = {"Randomize",

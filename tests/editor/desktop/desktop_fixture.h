@@ -5,8 +5,8 @@
 #pragma once
 
 #include "../frame/editor_fixture.h"
-#include "explore/explore_navigation.h"
-#include "frame/page_keys.h"
+#include "explore/windows/explore_navigation.h"
+#include "frame/top/page_keys.h"
 #include "platform/menus.h"
 #include "x_desktop.h"
 

@@ -1,10 +1,10 @@
 // The Mixer's check boxes and the Morph bar under real mouse and keyboard input on an X
 // desktop: what the person sees changes with what they did.
 #include "../desktop/desktop_fixture.h"
-#include "explore/explore_state.h"
-#include "explore/mixer_window.h"
-#include "explore/morph_blend.h"
-#include "explore/morph_window.h"
+#include "explore/sounds/morph_blend.h"
+#include "explore/windows/explore_state.h"
+#include "explore/windows/mixer_window.h"
+#include "explore/windows/morph_window.h"
 #include "platform/controls.h"
 
 #include <QAbstractButton>

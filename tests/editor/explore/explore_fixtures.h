@@ -49,9 +49,8 @@ inline std::string faultOf(gs::PatchStore store) {
                 if (run.kind != gs::ControlKind::NoControl &&
                     (values[static_cast<std::size_t>(n)] < run.minimum ||
                      values[static_cast<std::size_t>(n)] > run.maximum)) {
-                    return "parameter " + std::to_string(n) + " of block " +
-                           std::to_string(block) + " is " +
-                           std::to_string(values[static_cast<std::size_t>(n)]);
+                    return "parameter " + std::to_string(n) + " of block " + std::to_string(block) +
+                           " is " + std::to_string(values[static_cast<std::size_t>(n)]);
                 }
             }
         }

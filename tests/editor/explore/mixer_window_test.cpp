@@ -1,9 +1,9 @@
 // The Mixer on the real start-up at the capture port: Mute and Solo change what the module
 // plays and never the patch; every muted note ends; hearing a Part again brings the module
 // back to the patch exactly; the bars edit the patch as the pages do.
-#include "explore/mixer_window.h"
-#include "midi/keyboard/keyboard_window.h"
-#include "midi/midi_transmission.h"
+#include "explore/windows/mixer_window.h"
+#include "midi/binding/midi_transmission.h"
+#include "midi/tools/keyboard/keyboard_window.h"
 #include "pages/undo_steps.h"
 #include "window_fixture.h"
 
@@ -28,7 +28,7 @@ protected:
     void TearDown() override {
         closeMixer();
         midi::closeKeyboard();
-        midi::midiState().keyboard = {};
+        midi::keyboardState() = {};
         ExploreWindowTest::TearDown();
     }
 
@@ -62,8 +62,10 @@ TEST_F(MixerWindow, MuteAndSoloChangeTheModuleAndNeverThePatch) {
     EXPECT_EQ(onModule(kPartLevel, gs::partToBlock(7)), 0);
     EXPECT_EQ(savedFile(), file);
 
-    for (auto [part, column] : {std::pair{5, MixerColumn::Solo}, {7, MixerColumn::Solo},
-                                {7, MixerColumn::Mute}, {3, MixerColumn::Mute}}) {
+    for (auto [part, column] : {std::pair{5, MixerColumn::Solo},
+                                {7, MixerColumn::Solo},
+                                {7, MixerColumn::Mute},
+                                {3, MixerColumn::Mute}}) {
         toggle(part, column);
     }
     EXPECT_TRUE(sameBytes(module(), patch())) << "every Part heard: the module is the patch";

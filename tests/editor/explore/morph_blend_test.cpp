@@ -1,8 +1,8 @@
 // The morph between two patches: its ends are the patches byte for byte; between them the
 // bars move in proportion and everything else switches at the middle.
-#include "explore/morph_blend.h"
-#include "explore/patch_changes.h"
-#include "explore/patch_randomizer.h"
+#include "explore/sounds/morph_blend.h"
+#include "explore/sounds/patch_changes.h"
+#include "explore/sounds/patch_randomizer.h"
 #include "explore_fixtures.h"
 
 namespace explore::test {
@@ -47,8 +47,8 @@ TEST(MorphBlend, BarsMoveInProportionAndOthersSwitchAtTheMiddle) {
     gs::lookupParam(b, gs::kParamReceiveChannel, 4).current[0] = 9;
     struct Case {
         int position, level, pan, program, channel;
-    } cases[] = {{0, 0, 104, 0, 3},    {1, 1, 103, 0, 3},  {25, 32, 84, 0, 3},
-                 {49, 62, 65, 0, 3},   {50, 64, 64, 40, 9}, {75, 95, 44, 40, 9},
+    } cases[] = {{0, 0, 104, 0, 3},    {1, 1, 103, 0, 3},    {25, 32, 84, 0, 3},
+                 {49, 62, 65, 0, 3},   {50, 64, 64, 40, 9},  {75, 95, 44, 40, 9},
                  {99, 126, 25, 40, 9}, {100, 127, 24, 40, 9}};
     for (const Case& c : cases) {
         gs::PatchStore m = blendPatches(a, b, c.position);

@@ -1,9 +1,9 @@
 // The Morph window on the real start-up at the capture port: the module follows the bar to
 // A and B exactly, a drag goes out no faster than the pauses, Keep is one Undo step and
 // Cancel puts the patch back.
-#include "explore/morph_blend.h"
-#include "explore/morph_window.h"
-#include "midi/midi_transmission.h"
+#include "explore/sounds/morph_blend.h"
+#include "explore/windows/morph_window.h"
+#include "midi/binding/midi_transmission.h"
 #include "pages/undo_steps.h"
 #include "window_fixture.h"
 

@@ -1,6 +1,6 @@
 // What is heard apart from the patch: a held Part stays silent on the module whatever is
 // sent, and hearing it again brings the module back to the patch exactly.
-#include "explore/muting_transmission.h"
+#include "explore/sounds/muting_transmission.h"
 #include "explore_fixtures.h"
 #include "gs/patch_engine.h"
 

@@ -1,6 +1,6 @@
 // The randomizer: a thousand presses of a fixed seed give patches the module takes, a nudge
 // stays near the old values, and only what was chosen moves.
-#include "explore/patch_randomizer.h"
+#include "explore/sounds/patch_randomizer.h"
 #include "explore_fixtures.h"
 
 namespace explore::test {

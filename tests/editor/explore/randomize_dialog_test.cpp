@@ -1,6 +1,6 @@
 // The dialog "Randomize" on the real start-up: each press is one Undo step and is sent; a
 // fixed seed gives valid patches press after press, and Undo walks back through them.
-#include "explore/randomize_dialog.h"
+#include "explore/windows/randomize_dialog.h"
 #include "gs/byte_stream.h"
 #include "gs/patch_engine.h"
 #include "pages/undo_steps.h"

@@ -4,8 +4,8 @@
 
 #include "../../platform/window_access.h"
 #include "../midi/setup_fixture.h"
-#include "explore/explore_state.h"
-#include "explore/patch_randomizer.h"
+#include "explore/sounds/patch_randomizer.h"
+#include "explore/windows/explore_state.h"
 #include "explore_fixtures.h"
 #include "files/patch_file.h"
 #include "platform/controls.h"
@@ -72,8 +72,8 @@ protected:
         gs::PatchStore store = defaultPatch();
         RandomizeChoice choice;
         choice.blocks.fill(true);
-        for (RandomGroup group : {RandomGroup::Tones, RandomGroup::LevelsAndPans,
-                                  RandomGroup::ReverbAndChorus}) {
+        for (RandomGroup group :
+             {RandomGroup::Tones, RandomGroup::LevelsAndPans, RandomGroup::ReverbAndChorus}) {
             choice.groups[static_cast<std::size_t>(group)] = true;
         }
         choice.change = kMostChange;
