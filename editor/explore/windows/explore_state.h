@@ -18,8 +18,8 @@ struct MixerState {
     HWND window = nullptr;
     std::array<bool, gs::kBlockCount> muted{};
     std::array<bool, gs::kBlockCount> soloed{};
-    // Stands in the patch record's transmission while the window is open; the module's own
-    // transmission comes back when it closes.
+    // Stands in for the patch record's transmission while the window is open; the module's
+    // own transmission comes back when it closes.
     std::optional<MutingTransmission> muting;
     gs::Transmission* moduleTransmission = nullptr;
 };

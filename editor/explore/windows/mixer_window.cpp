@@ -82,8 +82,10 @@ void initMixer(HWND dialog) {
     }
     gs::Transmission*& transmission = frame::patchState().transmission;
     if (transmission != nullptr) {
+        if (!mixer().muting || mixer().moduleTransmission != transmission) {
+            mixer().muting.emplace(*transmission);
+        }
         mixer().moduleTransmission = transmission;
-        mixer().muting.emplace(*transmission);
         transmission = &*mixer().muting;
     }
     frame::placeWindow(dialog, frame::Placement::ScreenCentre);
@@ -103,7 +105,7 @@ void releaseNotes(int block) {
 }
 
 void applyHeard() {
-    if (!mixer().muting) {
+    if (!mixer().muting || frame::patchState().transmission != &*mixer().muting) {
         return;
     }
     const auto heard = heardParts(mixer().muted, mixer().soloed);
@@ -190,10 +192,10 @@ void endMuting() {
     mixer().muted = {};
     mixer().soloed = {};
     applyHeard();
-    if (mixer().muting) {
+    // The muting record outlives the window: the window can close from a message that the
+    // transmission runs inside the pause of a data set it is sending.
+    if (mixer().muting && frame::patchState().transmission == &*mixer().muting) {
         frame::patchState().transmission = mixer().moduleTransmission;
-        mixer().muting.reset();
-        mixer().moduleTransmission = nullptr;
     }
 }
 
