@@ -19,11 +19,10 @@ struct MacroRun {
 constexpr MacroRun kMacroRuns[] = {{kReverbMacro, kLastReverbValue},
                                    {kChorusMacro, kLastChorusValue}};
 
-bool setByChangedMacro(const std::vector<gs::EntryKey>& differing, gs::EntryKey key) {
+bool setByChangedMacro(const std::vector<int>& changedMacros, gs::EntryKey key) {
     return std::ranges::any_of(kMacroRuns, [&](const MacroRun& run) {
         return key.number > run.macro && key.number <= run.lastValue &&
-               std::ranges::any_of(differing,
-                                   [&](gs::EntryKey d) { return d.number == run.macro; });
+               std::ranges::find(changedMacros, run.macro) != changedMacros.end();
     });
 }
 
@@ -31,12 +30,22 @@ bool setByChangedMacro(const std::vector<gs::EntryKey>& differing, gs::EntryKey 
 
 std::vector<gs::EntryKey> entriesToSend(const gs::PatchStore& from, const gs::PatchStore& to) {
     const std::vector<gs::EntryKey> differing = gs::differingEntries(from, to);
+    std::vector<int> changedMacros;
+    for (const MacroRun& run : kMacroRuns) {
+        if (std::ranges::any_of(differing, [&](gs::EntryKey d) { return d.number == run.macro; })) {
+            changedMacros.push_back(run.macro);
+        }
+    }
+    // Both walk the stream in its order.
     std::vector<gs::EntryKey> keys;
+    auto next = differing.begin();
     for (const gs::EntryKey& key : gs::entriesInStreamOrder()) {
-        const bool differs = std::ranges::any_of(differing, [&](gs::EntryKey d) {
-            return d.number == key.number && d.block == key.block;
-        });
-        if (differs || setByChangedMacro(differing, key)) {
+        const bool differs =
+            next != differing.end() && next->number == key.number && next->block == key.block;
+        if (differs) {
+            ++next;
+        }
+        if (differs || setByChangedMacro(changedMacros, key)) {
             keys.push_back(key);
         }
     }
