@@ -39,6 +39,8 @@ struct MorphState {
     // send meanwhile waits for its turn.
     bool portsHeld = false;
     bool inSend = false;
+    // The thumb is being dragged: the output stays open between the runs of the drag.
+    bool dragging = false;
 };
 
 struct RandomizeState {

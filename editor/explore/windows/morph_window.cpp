@@ -76,7 +76,9 @@ void sendNext(HWND dialog) {
     if (keys.empty() || !holdPorts()) {
         morph().onModule = target;
         morph().sending = false;
-        releasePorts();
+        if (!morph().dragging) {
+            releasePorts();
+        }
         return;
     }
     const gs::EntryKey key = keys.front();
@@ -120,6 +122,10 @@ int positionAfterScroll(WORD code, int thumb) {
 }
 
 void scrollMorph(HWND dialog, WORD code, int thumb) {
+    morph().dragging = code == SB_THUMBTRACK;
+    if (code == SB_ENDSCROLL && !morph().sending) {
+        releasePorts();
+    }
     morph().position = std::clamp(positionAfterScroll(code, thumb), 0, kMorphSteps);
     showPosition(dialog);
     follow(dialog);
