@@ -2,11 +2,13 @@
 // A and B exactly, a drag goes out no faster than the pauses, Keep is one Undo step and
 // Cancel puts the patch back.
 #include "explore/sounds/morph_blend.h"
+#include "explore/sounds/patch_changes.h"
 #include "explore/windows/morph_window.h"
 #include "midi/binding/midi_transmission.h"
 #include "pages/undo_steps.h"
 #include "window_fixture.h"
 
+#include <QTimer>
 #include <fstream>
 
 namespace explore::test {
@@ -74,13 +76,17 @@ TEST_F(MorphWindow, ADragGoesOutNoFasterThanThePausesAndEndsAtItsLastPosition) {
     setMorphB(b, "B");
     settle();
     const std::size_t before = captured().size();
-    const auto start = std::chrono::steady_clock::now();
-    for (int position = 1; position <= 70; ++position) {
-        moveBar(SB_THUMBTRACK, position);
-        pumpMessagesUntil([] { return false; }, 5ms);
+    // The thumb moves every 5 ms, as a mouse drags it, while the window sends.
+    constexpr int kLast = 70;
+    for (int position = 1; position <= kLast; ++position) {
+        QTimer::singleShot(position * 5, [this, position] { moveBar(SB_THUMBTRACK, position); });
     }
-    moveBar(SB_THUMBPOSITION, 70);
-    moveBar(SB_ENDSCROLL);
+    QTimer::singleShot(kLast * 5 + 5, [this] {
+        moveBar(SB_THUMBPOSITION, kLast);
+        moveBar(SB_ENDSCROLL);
+    });
+    const auto start = std::chrono::steady_clock::now();
+    pumpMessagesUntil([&] { return exploreState().morph.position == kLast; }, 10s);
     const auto dragTime = std::chrono::steady_clock::now() - start;
     settle();
     const auto all = readCapture(capture);
@@ -101,7 +107,9 @@ TEST_F(MorphWindow, ADragGoesOutNoFasterThanThePausesAndEndsAtItsLastPosition) {
     const auto duringDrag = static_cast<std::size_t>(std::ranges::count_if(
         times, [&](long long t) { return t - times.front() <= dragTime / 1us; }));
     EXPECT_LE(duringDrag, static_cast<std::size_t>(dragTime / midi::kMessagePause) + 1);
-    EXPECT_TRUE(sameBytes(module(), blendPatches(a, b, 70))) << "the last position is sent";
+    // What the drag left behind goes out once, whatever positions it passed.
+    EXPECT_LE(times.size(), duringDrag + entriesToSend(a, blendPatches(a, b, kLast)).size());
+    EXPECT_TRUE(sameBytes(module(), blendPatches(a, b, kLast))) << "the last position is sent";
 }
 
 TEST_F(MorphWindow, KeepIsOneUndoStepAndCancelPutsThePatchBack) {
