@@ -41,6 +41,7 @@ constexpr MenuRow kMidiPopupItems[] = {
     {MF_STRING, cmd::kMonitor, "&Monitor..."},
     {MF_STRING, cmd::kReadFromModule, "&Read from Module..."},
     {MF_STRING, cmd::kVerifyModule, "&Verify Module..."},
+    {MF_STRING, cmd::kMixer, "Mi&xer..."},
 };
 
 // Appended to the popup that holds "&Directories...".
