@@ -4,6 +4,8 @@
 #include "file_names.h"
 #include "ini_text.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -68,8 +70,36 @@ bool isReadOnly(const struct stat& status) {
     return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
+constexpr std::size_t kTemporaryLetters = 6;
+
+// The name of a write's new file: mkstemp puts letters or digits in place of the Xs.
+std::string temporaryPattern(const std::string& path) {
+    return "." + fileNameOf(path) + "." + std::string(kTemporaryLetters, 'X');
+}
+
+bool isTemporaryOf(const std::string& name, const std::string& pattern) {
+    const std::size_t fixed = pattern.size() - kTemporaryLetters;
+    return name.size() == pattern.size() && name.compare(0, fixed, pattern, 0, fixed) == 0 &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(fixed), name.end(),
+                       [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+// A writer killed before its rename leaves its new file. Writers make theirs only under the
+// folder's lock, so one found while the lock is held belongs to no live writer.
+void removeLeftovers(const std::string& path) {
+    const std::string pattern = temporaryPattern(path);
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folderOf(path), error), end;
+         !error && entry != end; entry.increment(error)) {
+        if (isTemporaryOf(entry->path().filename().string(), pattern)) {
+            std::error_code ignored;
+            std::filesystem::remove(entry->path(), ignored);
+        }
+    }
+}
+
 // Writes text to a new file beside path and renames it over path, so that readers see the
-// old file or the new one and never a part of either.
+// old file or the new one and never a part of either. Called with the folder's lock held.
 bool replaceFile(const std::string& path, const std::string& text) {
     struct stat status {};
     bool exists = ::stat(path.c_str(), &status) == 0;
@@ -78,7 +108,8 @@ bool replaceFile(const std::string& path, const std::string& text) {
     std::string folder = folderOf(path);
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    std::string temporary = folder + "/." + fileNameOf(path) + ".XXXXXX";
+    removeLeftovers(path);
+    std::string temporary = folder + "/" + temporaryPattern(path);
     int descriptor = ::mkstemp(temporary.data());
     if (descriptor < 0)
         return false;
