@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <sys/file.h>
@@ -174,23 +175,60 @@ int GetPrivateProfileString(const char* section, const char* key, const char* de
     return static_cast<int>(length);
 }
 
-BOOL WritePrivateProfileString(const char* section, const char* key, const char* value,
-                               const char* fileName) {
-    if (section == nullptr || fileName == nullptr || *fileName == '\0')
-        return FALSE;
-    platform::ProfileLock lock(platform::profilePath(fileName));
+namespace platform {
+namespace {
+
+// Reads the file, changes its text and replaces it, all under the writers' lock.
+BOOL changeProfile(const char* fileName, const std::function<std::string(std::string)>& change) {
+    ProfileLock lock(profilePath(fileName));
     if (!lock.held())
         return FALSE;
     // Found again under the lock: another writer may have made the file meanwhile.
-    std::string path = platform::profilePath(fileName);
+    std::string path = profilePath(fileName);
     std::error_code error;
     bool exists = std::filesystem::exists(path, error);
     if (exists)
         path = std::filesystem::canonical(path, error).string();
-    std::optional<std::string> text = platform::readWholeFile(path);
+    std::optional<std::string> text = readWholeFile(path);
     // A file that is there but cannot be read must not be replaced by the one key.
     if (exists && !text)
         return FALSE;
-    std::string changed = platform::iniWithValue(text.value_or(""), section, key, value);
-    return platform::replaceFile(path, changed) ? TRUE : FALSE;
+    return replaceFile(path, change(text.value_or(""))) ? TRUE : FALSE;
+}
+
+} // namespace
+} // namespace platform
+
+BOOL WritePrivateProfileString(const char* section, const char* key, const char* value,
+                               const char* fileName) {
+    if (section == nullptr || fileName == nullptr || *fileName == '\0')
+        return FALSE;
+    return platform::changeProfile(fileName, [&](std::string text) {
+        return platform::iniWithValue(text, section, key, value);
+    });
+}
+
+std::vector<std::optional<std::string>> GetPrivateProfileKeys(const char* section,
+                                                              const std::vector<std::string>& keys,
+                                                              const char* fileName) {
+    std::vector<std::optional<std::string>> values(keys.size());
+    if (section == nullptr || fileName == nullptr || *fileName == '\0')
+        return values;
+    if (auto text = platform::readWholeFile(platform::profilePath(fileName))) {
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            values[i] = platform::iniValue(*text, section, keys[i]);
+    }
+    return values;
+}
+
+BOOL WritePrivateProfileKeys(const char* section, const ProfileKeyValues& values,
+                             const char* fileName) {
+    if (section == nullptr || fileName == nullptr || *fileName == '\0')
+        return FALSE;
+    return platform::changeProfile(fileName, [&](std::string text) {
+        for (const auto& [key, value] : values)
+            text = platform::iniWithValue(text, section, key.c_str(),
+                                          value ? value->c_str() : nullptr);
+        return text;
+    });
 }
