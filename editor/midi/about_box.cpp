@@ -4,6 +4,7 @@
 #include "frame/fatal_error.h"
 #include "frame/frame_state.h"
 #include "frame/resource_picture.h"
+#include "midi/midi_ports.h"
 #include "midi/midi_state.h"
 #include "midi/port_state.h"
 #include "platform/controls.h"
@@ -18,6 +19,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <span>
+#include <utility>
 
 namespace midi {
 namespace {
@@ -125,6 +127,9 @@ void showAboutBox() {
     if (DialogBox(frame::frameState().hInstApp, "AboutBox", frame::frameState().hwndMain,
                   FPABOUT) == -1) {
         frame::fatalError("cannot load About screen");
+    }
+    if (std::exchange(midiState().portFailureWaiting, false)) {
+        reportMidiError();
     }
     if (frame::frameState().hwndPage != nullptr) {
         SetFocus(frame::frameState().hwndPage);
