@@ -5,7 +5,7 @@
 #pragma once
 
 #include "../frame/editor_fixture.h"
-#include "frame/page_keys.h"
+#include "frame/top/page_keys.h"
 #include "platform/menus.h"
 #include "x_desktop.h"
 
