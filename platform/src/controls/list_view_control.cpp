@@ -1,0 +1,190 @@
+// List views: a tree widget without branches, one top-level item a row.
+#include "../window_object.h"
+#include "control_classes.h"
+#include "platform/list_view.h"
+#include "platform/messages.h"
+
+#include <QHeaderView>
+#include <QTreeWidget>
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+constexpr int kParamRole = Qt::UserRole;
+
+QTreeWidgetItem* rowOf(QTreeWidget* list, WPARAM wParam) {
+    const int row = static_cast<int>(static_cast<std::intptr_t>(wParam));
+    return row >= 0 && row < list->topLevelItemCount() ? list->topLevelItem(row) : nullptr;
+}
+
+LRESULT insertItem(QTreeWidget* list, const LVITEM& item) {
+    auto* row = new QTreeWidgetItem;
+    row->setText(0, QString::fromUtf8((item.mask & LVIF_TEXT) != 0 && item.pszText != nullptr
+                                          ? item.pszText
+                                          : ""));
+    row->setData(0, kParamRole, QVariant::fromValue<qlonglong>(item.lParam));
+    const int at = std::clamp(item.iItem, 0, list->topLevelItemCount());
+    list->insertTopLevelItem(at, row);
+    return list->indexOfTopLevelItem(row);
+}
+
+LRESULT nextItem(QTreeWidget* list, WPARAM wParam, LPARAM flags) {
+    const int after = static_cast<int>(static_cast<std::intptr_t>(wParam));
+    for (int row = std::max(after + 1, 0); row < list->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = list->topLevelItem(row);
+        const bool selected = (flags & LVNI_SELECTED) == 0 || item->isSelected();
+        const bool focused = (flags & LVNI_FOCUSED) == 0 || list->currentItem() == item;
+        if (selected && focused) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+LRESULT findItem(QTreeWidget* list, const LVFINDINFO& find) {
+    for (int row = 0; row < list->topLevelItemCount(); ++row) {
+        if (list->topLevelItem(row)->data(0, kParamRole).toLongLong() == find.lParam) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+LRESULT getItem(QTreeWidget* list, LVITEM& item) {
+    QTreeWidgetItem* row = rowOf(list, static_cast<WPARAM>(item.iItem));
+    if (row == nullptr) {
+        return FALSE;
+    }
+    item.lParam = static_cast<LPARAM>(row->data(0, kParamRole).toLongLong());
+    item.state =
+        (row->isSelected() ? LVIS_SELECTED : 0) | (list->currentItem() == row ? LVIS_FOCUSED : 0);
+    return TRUE;
+}
+
+LRESULT getItemText(QTreeWidgetItem* row, LVITEM& item) {
+    if (row == nullptr || item.pszText == nullptr || item.cchTextMax <= 0) {
+        return 0;
+    }
+    const QByteArray bytes = row->text(item.iSubItem).toUtf8();
+    const int length = std::min<int>(static_cast<int>(bytes.size()), item.cchTextMax - 1);
+    std::copy(bytes.begin(), bytes.begin() + length, item.pszText);
+    item.pszText[length] = '\0';
+    return length;
+}
+
+LRESULT setItemState(QTreeWidget* list, QTreeWidgetItem* row, const LVITEM& item) {
+    if (row == nullptr) {
+        return FALSE;
+    }
+    if ((item.stateMask & LVIS_SELECTED) != 0) {
+        if ((item.state & LVIS_SELECTED) != 0 &&
+            list->selectionMode() == QAbstractItemView::SingleSelection) {
+            list->clearSelection();
+        }
+        row->setSelected((item.state & LVIS_SELECTED) != 0);
+    }
+    if ((item.stateMask & LVIS_FOCUSED) != 0 && (item.state & LVIS_FOCUSED) != 0) {
+        list->setCurrentItem(row, 0, QItemSelectionModel::NoUpdate);
+    }
+    return TRUE;
+}
+
+} // namespace
+
+QWidget* makeListView(HWND window, const CREATESTRUCT& create, QWidget* parent) {
+    auto* list = new QTreeWidget(parent);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setAllColumnsShowFocus(true);
+    list->setColumnCount(0);
+    list->setSelectionMode((create.style & LVS_SINGLESEL) != 0
+                               ? QAbstractItemView::SingleSelection
+                               : QAbstractItemView::ExtendedSelection);
+    list->setFocusPolicy((create.style & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::ClickFocus);
+    list->header()->setSectionsClickable(true);
+    list->header()->setSortIndicatorShown(true);
+    list->setSortingEnabled(true);
+    // Changes the program makes are made with the signals blocked.
+    QObject::connect(list, &QTreeWidget::currentItemChanged, list,
+                     [window] { notifyParent(window, LVN_ITEMCHANGED); });
+    QObject::connect(list, &QTreeWidget::itemDoubleClicked, list,
+                     [window] { notifyParent(window, NM_DBLCLK); });
+    return list;
+}
+
+LRESULT listViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    WindowObject* record = windowRecord(window);
+    auto* list = qobject_cast<QTreeWidget*>(record->widget.data());
+    QSignalBlocker quiet(list);
+    switch (message) {
+    case LVM_INSERTCOLUMN: {
+        const auto* column = reinterpret_cast<const LVCOLUMN*>(lParam);
+        const int at = std::clamp(static_cast<int>(wParam), 0, list->columnCount());
+        list->setColumnCount(list->columnCount() + 1);
+        QTreeWidgetItem* header = list->headerItem();
+        for (int c = list->columnCount() - 1; c > at; --c) {
+            header->setText(c, header->text(c - 1));
+        }
+        header->setText(at,
+                        QString::fromUtf8((column->mask & LVCF_TEXT) != 0 ? column->pszText : ""));
+        if ((column->mask & LVCF_WIDTH) != 0) {
+            list->setColumnWidth(at, column->cx);
+        }
+        if (list->columnCount() == 1) {
+            list->sortByColumn(0, Qt::AscendingOrder);
+        }
+        return at;
+    }
+    case LVM_INSERTITEM:
+        return insertItem(list, *reinterpret_cast<const LVITEM*>(lParam));
+    case LVM_SETITEMTEXT: {
+        QTreeWidgetItem* row = rowOf(list, wParam);
+        const auto* item = reinterpret_cast<const LVITEM*>(lParam);
+        if (row == nullptr) {
+            return FALSE;
+        }
+        row->setText(item->iSubItem, QString::fromUtf8(item->pszText ? item->pszText : ""));
+        return TRUE;
+    }
+    case LVM_GETITEMTEXT:
+        return getItemText(rowOf(list, wParam), *reinterpret_cast<LVITEM*>(lParam));
+    case LVM_GETITEM:
+        return getItem(list, *reinterpret_cast<LVITEM*>(lParam));
+    case LVM_DELETEITEM:
+        if (QTreeWidgetItem* row = rowOf(list, wParam)) {
+            delete row;
+            return TRUE;
+        }
+        return FALSE;
+    case LVM_DELETEALLITEMS:
+        list->clear();
+        return TRUE;
+    case LVM_GETITEMCOUNT:
+        return list->topLevelItemCount();
+    case LVM_GETNEXTITEM:
+        return nextItem(list, wParam, lParam);
+    case LVM_FINDITEM:
+        return findItem(list, *reinterpret_cast<const LVFINDINFO*>(lParam));
+    case LVM_SETITEMSTATE:
+        return setItemState(list, rowOf(list, wParam), *reinterpret_cast<const LVITEM*>(lParam));
+    case LVM_ENSUREVISIBLE:
+        if (QTreeWidgetItem* row = rowOf(list, wParam)) {
+            list->scrollToItem(row);
+            return TRUE;
+        }
+        return FALSE;
+    case LVM_SORTBYCOLUMN:
+        list->sortByColumn(static_cast<int>(wParam),
+                           lParam != 0 ? Qt::DescendingOrder : Qt::AscendingOrder);
+        return TRUE;
+    case WM_SETREDRAW:
+        list->setUpdatesEnabled(wParam != FALSE);
+        list->setSortingEnabled(wParam != FALSE);
+        return 0;
+    default:
+        return DefWindowProc(window, message, wParam, lParam);
+    }
+}
+
+} // namespace platform
