@@ -4,6 +4,7 @@
 #include "file_commands.h"
 #include "frame/command_ids.h"
 #include "frame_commands.h"
+#include "library/library_window.h"
 #include "midi/keyboard/keyboard_window.h"
 #include "midi/midi_ports_command.h"
 #include "midi/midi_thru.h"
@@ -61,6 +62,7 @@ constexpr CommandRow kCommandTable2[] = {
     {cmd::kIncrementPart, incrementPartCommand}, // next Part
     {cmd::kMultiPartLoad, multiPartLoadCommand}, // Multi-Part Load
     {cmd::kMultiPartSave, multiPartSaveCommand}, // Multi-Part Save, never enabled
+    {cmd::kPatchLibrary, library::patchLibraryCommand},
     {cmd::kPanic, panicCommand},
 };
 

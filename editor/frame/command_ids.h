@@ -36,6 +36,7 @@ constexpr WORD kIncrementPart = 2323;
 // Sounds
 constexpr WORD kMultiPartLoad = 2234;
 constexpr WORD kMultiPartSave = 2235;
+constexpr WORD kPatchLibrary = 2236;
 
 // MIDI: the bar's item until the MIDI set-up makes it a popup, then the popup's items.
 constexpr WORD kMidiMenu = 1275;

@@ -1,5 +1,6 @@
 #include "shut_down.h"
 
+#include "library/library_window.h"
 #include "midi/keyboard/keyboard_window.h"
 #include "midi/midilib_entries.h"
 #include "midi/monitor/midi_monitor.h"
@@ -13,6 +14,7 @@ void closeAndQuit() {
     // Their sounding notes end while the library still takes them.
     midi::closeKeyboard();
     midi::closeMonitor();
+    library::closePatchLibrary();
     midi::midiLib.endAll();
     PostQuitMessage(0);
 }

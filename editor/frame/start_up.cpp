@@ -6,6 +6,7 @@
 #include "fatal_error.h"
 #include "frame/frame_state.h"
 #include "frame/patch_state.h"
+#include "library/library_window.h"
 #include "main_window.h"
 #include "midi/about_box.h"
 #include "midi/keyboard/piano_keys.h"
@@ -115,6 +116,9 @@ int runMessageLoop(HACCEL accelerators) {
             continue;
         }
         if (frameState().hwndPage != nullptr && IsDialogMessage(frameState().hwndPage, &message)) {
+            continue;
+        }
+        if (library::patchLibraryMessage(message)) {
             continue;
         }
         TranslateMessage(&message);

@@ -14,6 +14,7 @@
 constexpr const char* WC_LISTVIEW = "SysListView32";
 
 constexpr DWORD LVS_SINGLESEL = 0x0004;
+constexpr DWORD LVS_NOSORTHEADER = 0x8000; // rows stay in the order they were put in
 
 constexpr UINT LVCF_WIDTH = 0x0002;
 constexpr UINT LVCF_TEXT = 0x0004;
@@ -63,7 +64,7 @@ constexpr UINT LVM_GETNEXTITEM = 0x100C;   // wParam row after which to look (-1
 constexpr UINT LVM_FINDITEM = 0x100D;      // lParam LVFINDINFO*: the row, or -1
 constexpr UINT LVM_ENSUREVISIBLE = 0x1013; // wParam row
 constexpr UINT LVM_INSERTCOLUMN = 0x101B;  // wParam column, lParam LVCOLUMN*
-constexpr UINT LVM_SETITEMSTATE = 0x102B;  // wParam row, lParam LVITEM* (state, stateMask)
+constexpr UINT LVM_SETITEMSTATE = 0x102B;  // wParam row (-1: every row), lParam LVITEM*
 constexpr UINT LVM_GETITEMTEXT = 0x102D;   // wParam row, lParam LVITEM* (iSubItem, buffer)
 constexpr UINT LVM_SETITEMTEXT = 0x102E;   // wParam row, lParam LVITEM* (iSubItem, pszText)
 constexpr UINT LVM_SORTBYCOLUMN = 0x1100;  // wParam column, lParam 1 for descending, as a click

@@ -12,6 +12,7 @@ namespace platform {
 namespace {
 
 constexpr int kParamRole = Qt::UserRole;
+constexpr const char* kSortsProperty = "listViewSorts";
 
 QTreeWidgetItem* rowOf(QTreeWidget* list, WPARAM wParam) {
     const int row = static_cast<int>(static_cast<std::intptr_t>(wParam));
@@ -102,9 +103,11 @@ QWidget* makeListView(HWND window, const CREATESTRUCT& create, QWidget* parent) 
                                ? QAbstractItemView::SingleSelection
                                : QAbstractItemView::ExtendedSelection);
     list->setFocusPolicy((create.style & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::ClickFocus);
-    list->header()->setSectionsClickable(true);
-    list->header()->setSortIndicatorShown(true);
-    list->setSortingEnabled(true);
+    const bool sorts = (create.style & LVS_NOSORTHEADER) == 0;
+    list->header()->setSectionsClickable(sorts);
+    list->header()->setSortIndicatorShown(sorts);
+    list->setSortingEnabled(sorts);
+    list->setProperty(kSortsProperty, sorts);
     // Changes the program makes are made with the signals blocked.
     QObject::connect(list, &QTreeWidget::currentItemChanged, list,
                      [window] { notifyParent(window, LVN_ITEMCHANGED); });
@@ -131,7 +134,7 @@ LRESULT listViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         if ((column->mask & LVCF_WIDTH) != 0) {
             list->setColumnWidth(at, column->cx);
         }
-        if (list->columnCount() == 1) {
+        if (list->columnCount() == 1 && list->property(kSortsProperty).toBool()) {
             list->sortByColumn(0, Qt::AscendingOrder);
         }
         return at;
@@ -167,6 +170,12 @@ LRESULT listViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case LVM_FINDITEM:
         return findItem(list, *reinterpret_cast<const LVFINDINFO*>(lParam));
     case LVM_SETITEMSTATE:
+        if (static_cast<int>(static_cast<std::intptr_t>(wParam)) == -1) {
+            for (int row = 0; row < list->topLevelItemCount(); ++row) {
+                setItemState(list, list->topLevelItem(row), *reinterpret_cast<const LVITEM*>(lParam));
+            }
+            return TRUE;
+        }
         return setItemState(list, rowOf(list, wParam), *reinterpret_cast<const LVITEM*>(lParam));
     case LVM_ENSUREVISIBLE:
         if (QTreeWidgetItem* row = rowOf(list, wParam)) {
@@ -180,7 +189,7 @@ LRESULT listViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         return TRUE;
     case WM_SETREDRAW:
         list->setUpdatesEnabled(wParam != FALSE);
-        list->setSortingEnabled(wParam != FALSE);
+        list->setSortingEnabled(wParam != FALSE && list->property(kSortsProperty).toBool());
         return 0;
     default:
         return DefWindowProc(window, message, wParam, lParam);

@@ -66,6 +66,7 @@ TEST_F(EditorTest, MenuBarIsTheTemplatesWithTheNeverEnabledItemsGrayed) {
         "&Edit > &Copy\tCtrl+Ins =1246 grayed",
         "&Sounds > Multi-Part &Load... =2234",
         "&Sounds > Multi-Part &Save... =2235 grayed",
+        "&Sounds > &Patch Library... =2236",
         "&MIDI =1275 grayed",
         "Se&tup > &Directories... =1725",
         "Se&tup > &Packed Patch Transfer =1728",

@@ -1,0 +1,113 @@
+#include "library_audition.h"
+
+#include "files/multi_part_load.h"
+#include "files/patch_commands.h"
+#include "files/setup_commands.h"
+#include "files/setup_import.h"
+#include "files/whole_file.h"
+#include "frame/patch_state.h"
+#include "frame/save_question.h"
+#include "gs/patch_difference.h"
+#include "library/library_state.h"
+#include "library/set_up_patch.h"
+#include "platform/message_box.h"
+
+namespace library {
+namespace {
+
+bool portsOpen() {
+    const frame::PatchState& patch = frame::patchState();
+    if (patch.transmission == nullptr ||
+        (patch.patchSendPorts.midiEnabled != nullptr && !patch.patchSendPorts.midiEnabled())) {
+        return false;
+    }
+    return patch.patchSendPorts.openMidiPorts == nullptr || patch.patchSendPorts.openMidiPorts();
+}
+
+void sendToModule(const gs::PatchStore& patch, int onModule) {
+    LibraryState& state = libraryState();
+    if (portsOpen()) {
+        gs::sendDifferences(state.moduleHolds, patch, *frame::patchState().transmission, true);
+        if (frame::patchState().patchSendPorts.closeMidiPorts != nullptr) {
+            frame::patchState().patchSendPorts.closeMidiPorts();
+        }
+    }
+    state.moduleHolds = patch;
+    state.onModule = onModule;
+}
+
+} // namespace
+
+EntryPatch entryPatch(const LibraryEntry& entry) {
+    const files::WholeFile file = files::readWholeFile(entry.path, files::kMaxSetUpFileSize);
+    if (file.fault != files::ReadFault::None) {
+        return {std::nullopt, file.fault == files::ReadFault::TooLong ? "too large for a set-up"
+                                                                      : "cannot be read"};
+    }
+    gs::PatchStore patch = frame::patchState().patchStore;
+    if (applySetUp(entry.kind, file.bytes, patch) != 0) {
+        return {std::nullopt, summarizeSetUp(entry.kind, file.bytes).reason};
+    }
+    return {patch, ""};
+}
+
+void beginAuditions() {
+    libraryState().moduleHolds = frame::patchState().patchStore;
+    libraryState().onModule = -1;
+}
+
+bool audition(int number) {
+    LibraryState& state = libraryState();
+    if (state.onModule < 0) {
+        // Edits made since were sent as they were made.
+        state.moduleHolds = frame::patchState().patchStore;
+    }
+    const EntryPatch made = entryPatch(state.entries[static_cast<std::size_t>(number)]);
+    if (!made.patch) {
+        return false;
+    }
+    sendToModule(*made.patch, number);
+    return true;
+}
+
+void restoreCurrentPatch() {
+    if (libraryState().onModule >= 0) {
+        sendToModule(frame::patchState().patchStore, -1);
+    }
+}
+
+void switchAB(int number) {
+    if (libraryState().onModule >= 0) {
+        restoreCurrentPatch();
+    } else if (number >= 0) {
+        audition(number);
+    }
+}
+
+bool useEntry(int number, HWND owner) {
+    const LibraryEntry& entry = libraryState().entries[static_cast<std::size_t>(number)];
+    bool used = false;
+    switch (entry.kind) {
+    case SetUpKind::Patch:
+        if (frame::askSaveChanges() != IDCANCEL &&
+            files::openPatchFile(entry.path, entry.name.c_str())) {
+            frame::patchState().szCurPatchFile = entry.path;
+            used = true;
+        }
+        break;
+    case SetUpKind::Midiex:
+    case SetUpKind::MidiFile:
+        used = files::importSetUpFile(entry.path);
+        break;
+    case SetUpKind::MultiPart:
+        used = files::loadMultiPartSound(entry.path, entry.name.c_str(), owner);
+        break;
+    }
+    if (used) {
+        // The whole-patch send of the change brought the module to the patch.
+        beginAuditions();
+    }
+    return used;
+}
+
+} // namespace library
