@@ -106,23 +106,27 @@ bool initApplication() {
     return pages::initPatch() == 1;
 }
 
+void routeLoopMessage(HACCEL accelerators, MSG& message) {
+    if (TranslateAccelerator(frameState().hwndMain, accelerators, &message)) {
+        return;
+    }
+    if (pageKeyHook(message)) {
+        return;
+    }
+    if (frameState().hwndPage != nullptr && IsDialogMessage(frameState().hwndPage, &message)) {
+        return;
+    }
+    if (library::patchLibraryMessage(message)) {
+        return;
+    }
+    TranslateMessage(&message);
+    DispatchMessage(&message);
+}
+
 int runMessageLoop(HACCEL accelerators) {
     MSG message{};
     while (GetMessage(&message, nullptr, 0, 0)) {
-        if (TranslateAccelerator(frameState().hwndMain, accelerators, &message)) {
-            continue;
-        }
-        if (pageKeyHook(message)) {
-            continue;
-        }
-        if (frameState().hwndPage != nullptr && IsDialogMessage(frameState().hwndPage, &message)) {
-            continue;
-        }
-        if (library::patchLibraryMessage(message)) {
-            continue;
-        }
-        TranslateMessage(&message);
-        DispatchMessage(&message);
+        routeLoopMessage(accelerators, message);
     }
     return static_cast<int>(message.wParam);
 }

@@ -9,8 +9,7 @@ namespace {
 
 void addColumn(HWND list, int at, const std::string& title, int width) {
     LVCOLUMN column{LVCF_TEXT | LVCF_WIDTH, 0, width, title.c_str()};
-    SendMessage(list, LVM_INSERTCOLUMN, static_cast<WPARAM>(at),
-                reinterpret_cast<LPARAM>(&column));
+    SendMessage(list, LVM_INSERTCOLUMN, static_cast<WPARAM>(at), reinterpret_cast<LPARAM>(&column));
 }
 
 void setText(HWND list, WPARAM row, int column, const std::string& text) {
@@ -28,8 +27,14 @@ void fill(HWND dialog, const Comparison& comparison) {
     SendMessage(list, WM_SETREDRAW, FALSE, 0);
     LPARAM order = 0;
     for (const CompareLine& line : comparison.lines) {
-        LVITEM item{LVIF_TEXT | LVIF_PARAM, static_cast<int>(order), 0, 0, 0,
-                    const_cast<char*>(line.name.c_str()), 0, order};
+        LVITEM item{LVIF_TEXT | LVIF_PARAM,
+                    static_cast<int>(order),
+                    0,
+                    0,
+                    0,
+                    const_cast<char*>(line.name.c_str()),
+                    0,
+                    order};
         const auto row = static_cast<WPARAM>(
             SendMessage(list, LVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&item)));
         setText(list, row, 1, line.left);

@@ -20,8 +20,7 @@ bool takeFolder(HWND dialog) {
     char path[kFolderPathLimit + 1] = {};
     GetDlgItemText(dialog, kFolderEditId, path, sizeof path);
     std::error_code error;
-    if (!std::filesystem::path(path).is_absolute() ||
-        !std::filesystem::is_directory(path, error)) {
+    if (!std::filesystem::path(path).is_absolute() || !std::filesystem::is_directory(path, error)) {
         MessageBox(dialog, "Please give the full path of an existing folder.", "Library Folder",
                    MB_OK | MB_ICONHAND);
         return false;
@@ -39,8 +38,8 @@ bool takeFolder(HWND dialog) {
 std::string libraryFolder() {
     char path[kFolderPathLimit + 1] = {};
     GetPrivateProfileString(kProgramSection, kFolderKey,
-                            frame::frameState().fileDirectories.szDirSCD.c_str(), path,
-                            sizeof path, kProgramFile);
+                            frame::frameState().fileDirectories.szDirSCD.c_str(), path, sizeof path,
+                            kProgramFile);
     return path;
 }
 

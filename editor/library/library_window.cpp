@@ -67,7 +67,7 @@ void setRowTexts(HWND list, WPARAM row, const LibraryEntry& entry) {
 
 void insertRow(HWND list, std::size_t number) {
     const LibraryEntry& entry = libraryState().entries[number];
-    LVITEM item{LVIF_TEXT | LVIF_PARAM, 0, 0, 0, 0, const_cast<char*>(entry.name.c_str()), 0,
+    LVITEM item{LVIF_TEXT | LVIF_PARAM,     0, 0, 0, 0, const_cast<char*>(entry.name.c_str()), 0,
                 static_cast<LPARAM>(number)};
     const auto row =
         static_cast<WPARAM>(SendMessage(list, LVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&item)));
@@ -231,10 +231,10 @@ void hearFocused(HWND dialog) {
         return;
     }
     if (!audition(number)) {
-        showStatus(dialog, libraryState().entries[static_cast<std::size_t>(number)].name +
-                               " cannot be heard: " +
-                               entryPatch(libraryState().entries[static_cast<std::size_t>(number)])
-                                   .reason);
+        showStatus(dialog,
+                   libraryState().entries[static_cast<std::size_t>(number)].name +
+                       " cannot be heard: " +
+                       entryPatch(libraryState().entries[static_cast<std::size_t>(number)]).reason);
     }
 }
 
@@ -244,8 +244,8 @@ void moveSelection(HWND dialog, int step) {
     if (count == 0) {
         return;
     }
-    const int at = static_cast<int>(
-        SendMessage(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
+    const int at =
+        static_cast<int>(SendMessage(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
     selectRow(list, at < 0 ? 0 : std::clamp(at + step, 0, count - 1));
     hearFocused(dialog);
 }

@@ -28,8 +28,7 @@ constexpr DialogControl kLibraryControls[] = {
      nullptr},
     {ControlKind::Button, library::kFolderId, "Folder...", 172, 212, 50, 14,
      BS_PUSHBUTTON | WS_TABSTOP, nullptr},
-    {ControlKind::Button, IDCANCEL, "Close", 446, 212, 50, 14, BS_PUSHBUTTON | WS_TABSTOP,
-     nullptr},
+    {ControlKind::Button, IDCANCEL, "Close", 446, 212, 50, 14, BS_PUSHBUTTON | WS_TABSTOP, nullptr},
 };
 
 constexpr DialogTemplate kLibrary = {"Patch Library",
@@ -70,8 +69,7 @@ constexpr DialogControl kFolderControls[] = {
     {ControlKind::Edit, library::kFolderEditId, "", 8, 20, 224, 12,
      ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, nullptr},
     {ControlKind::Button, IDOK, "OK", 126, 40, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP, nullptr},
-    {ControlKind::Button, IDCANCEL, "Cancel", 182, 40, 50, 14, BS_PUSHBUTTON | WS_TABSTOP,
-     nullptr},
+    {ControlKind::Button, IDCANCEL, "Cancel", 182, 40, 50, 14, BS_PUSHBUTTON | WS_TABSTOP, nullptr},
 };
 
 constexpr DialogTemplate kFolder = {"Library Folder",

@@ -172,7 +172,8 @@ LRESULT listViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case LVM_SETITEMSTATE:
         if (static_cast<int>(static_cast<std::intptr_t>(wParam)) == -1) {
             for (int row = 0; row < list->topLevelItemCount(); ++row) {
-                setItemState(list, list->topLevelItem(row), *reinterpret_cast<const LVITEM*>(lParam));
+                setItemState(list, list->topLevelItem(row),
+                             *reinterpret_cast<const LVITEM*>(lParam));
             }
             return TRUE;
         }
