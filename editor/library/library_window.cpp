@@ -254,6 +254,8 @@ void useFocused(HWND dialog) {
     const int number = focusedEntry(dialog);
     if (number >= 0) {
         useEntry(number, dialog);
+        // The window stays for the next choice.
+        SetFocus(GetDlgItem(dialog, kSearchId));
     }
 }
 

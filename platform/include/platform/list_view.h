@@ -1,6 +1,6 @@
 // The list-view control (class "SysListView32") in report form: rows of texts in columns
-// with headers. A click on a header sorts the rows by that column, a second click the other
-// way. Each row carries a program value (lParam) that stays with it through sorting; row
+// with headers. A click on a header sorts the rows by that column (letters of either case
+// together), a second click the other way. Each row carries a program value (lParam) that stays with it through sorting; row
 // numbers are the rows as shown.
 //
 // As the other controls, it tells its parent through WM_COMMAND: LVN_ITEMCHANGED when the

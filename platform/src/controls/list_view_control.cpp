@@ -14,13 +14,23 @@ namespace {
 constexpr int kParamRole = Qt::UserRole;
 constexpr const char* kSortsProperty = "listViewSorts";
 
+// Rows sort by the texts of the column, letters of either case together.
+class Row : public QTreeWidgetItem {
+public:
+    bool operator<(const QTreeWidgetItem& other) const override {
+        const int column = treeWidget() != nullptr ? treeWidget()->sortColumn() : 0;
+        const int order = text(column).compare(other.text(column), Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : text(column) < other.text(column);
+    }
+};
+
 QTreeWidgetItem* rowOf(QTreeWidget* list, WPARAM wParam) {
     const int row = static_cast<int>(static_cast<std::intptr_t>(wParam));
     return row >= 0 && row < list->topLevelItemCount() ? list->topLevelItem(row) : nullptr;
 }
 
 LRESULT insertItem(QTreeWidget* list, const LVITEM& item) {
-    auto* row = new QTreeWidgetItem;
+    auto* row = new Row;
     row->setText(0, QString::fromUtf8((item.mask & LVIF_TEXT) != 0 && item.pszText != nullptr
                                           ? item.pszText
                                           : ""));

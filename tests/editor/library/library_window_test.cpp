@@ -1,0 +1,189 @@
+// The Patch Library window on the real start-up, with the bytes at the capture port: the
+// list, the search, audition by differences, Use, Escape, A/B and Compare.
+#include "../../support/gs_reset.h"
+#include "library_window_fixture.h"
+#include "pages/undo_steps.h"
+
+namespace {
+
+using setup_files::command;
+using setup_files::patchStream;
+using Names = std::vector<std::string>;
+
+TEST_F(LibraryWindowTest, OpensWithTheSearchFocusedAndListsTheTreeInColumns) {
+    openLibrary();
+    EXPECT_EQ(QApplication::focusWidget(), widgetOf(search()));
+    EXPECT_EQ(shownNames(), (Names{"broken.SCD", "Fretless Room.SCD", "Power Hall.SYX",
+                                   "runaway.SYX", "strings pair.mps", "tief bass.MID"}))
+        << "sorted by name";
+    EXPECT_EQ(cell(1, library::kPartsColumn), "1 Fretless Bass, 2 Choir Aahs");
+    EXPECT_EQ(cell(1, library::kEffectsColumn), "Room 1, Chorus 3");
+    EXPECT_EQ(cell(5, library::kFolderColumn), "My Songs/Bässe");
+    EXPECT_EQ(cell(5, library::kKindColumn), "MIDI File");
+    EXPECT_EQ(cell(0, library::kPartsColumn), "damaged: not a patch file");
+    EXPECT_TRUE(boxes.empty() || boxes.size() == 1) << "no box for a damaged file";
+    char status[128] = {};
+    GetDlgItemText(window(), library::kStatusId, status, sizeof status);
+    EXPECT_STREQ(status, "6 files, 6 shown");
+}
+
+TEST_F(LibraryWindowTest, TypingFiltersArrowsAuditionByDifferencesAndEscapeRestores) {
+    openLibrary();
+    const auto before = patchStream();
+    const gs::PatchStore current = frame::patchState().patchStore;
+    type("bass");
+    EXPECT_EQ(shownNames(), (Names{"Fretless Room.SCD", "tief bass.MID"}));
+    std::size_t mark = capturedHex().size();
+    key(Qt::Key_Down);
+    EXPECT_EQ(focusedRow(), 0);
+    const gs::PatchStore fretless = *library::entryPatch(entryNamed("Fretless Room.SCD")).patch;
+    const auto toFretless = differences(current, fretless);
+    ASSERT_FALSE(toFretless.empty());
+    EXPECT_EQ(sentSince(mark), toFretless) << "only what differs, no reset";
+    EXPECT_EQ(QApplication::focusWidget(), widgetOf(search())) << "the field keeps the focus";
+    char field[32] = {};
+    GetWindowText(search(), field, sizeof field);
+    EXPECT_STREQ(field, "bass");
+
+    mark = capturedHex().size();
+    key(Qt::Key_Down);
+    const gs::PatchStore slap = *library::entryPatch(entryNamed("tief bass.MID")).patch;
+    EXPECT_EQ(sentSince(mark), differences(fretless, slap)) << "from what the module holds";
+    mark = capturedHex().size();
+    key(Qt::Key_Up);
+    EXPECT_EQ(sentSince(mark), differences(slap, fretless));
+    EXPECT_EQ(patchStream(), before) << "audition never changes the patch";
+
+    mark = capturedHex().size();
+    key(Qt::Key_Escape);
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_EQ(sentSince(mark), differences(fretless, current));
+    EXPECT_EQ(patchStream(), before);
+}
+
+TEST_F(LibraryWindowTest, EnterUsesTheEntryAsOpenWouldInOneUndoStep) {
+    openLibrary();
+    const auto before = patchStream();
+    type("fretless");
+    key(Qt::Key_Down);
+    std::size_t mark = capturedHex().size();
+    key(Qt::Key_Return);
+    const auto usedSends = sentSince(mark);
+    const auto used = patchStream();
+    EXPECT_NE(used, before);
+    EXPECT_EQ(frame::patchState().szCurPatchFile, entryNamed("Fretless Room.SCD").path);
+    ASSERT_FALSE(usedSends.empty());
+    EXPECT_EQ(usedSends.front(), test_support::kGsResetHex) << "a whole send, as Open makes";
+    mark = capturedHex().size();
+    key(Qt::Key_Escape);
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_TRUE(sentSince(mark).empty()) << "the module holds the patch already";
+
+    command(cmd::kUndo);
+    EXPECT_EQ(patchStream(), before) << "one step";
+    frame::patchState().patchDirty = false;
+    chooseFileOnce(entryNamed("Fretless Room.SCD").path);
+    mark = capturedHex().size();
+    command(cmd::kOpen);
+    EXPECT_EQ(patchStream(), used);
+    EXPECT_EQ(sentSince(mark), usedSends) << "the same sends as Open";
+}
+
+TEST_F(LibraryWindowTest, UseOfAMidiexEntryIsAnImport) {
+    openLibrary();
+    type("power");
+    key(Qt::Key_Down);
+    boxes.clear();
+    std::size_t mark = capturedHex().size();
+    SendMessage(window(), WM_COMMAND, IDOK, 0);
+    const auto usedSends = sentSince(mark);
+    const auto used = patchStream();
+    ASSERT_EQ(boxes.size(), 1u) << "Import's own note";
+    command(cmd::kUndo);
+    chooseFileOnce(entryNamed("Power Hall.SYX").path);
+    boxes.clear();
+    mark = capturedHex().size();
+    command(cmd::kImport);
+    EXPECT_EQ(patchStream(), used);
+    EXPECT_EQ(sentSince(mark), usedSends);
+    EXPECT_EQ(boxes.size(), 1u);
+}
+
+TEST_F(LibraryWindowTest, CtrlBAlternatesBetweenTheCurrentPatchAndTheEntry) {
+    openLibrary();
+    const gs::PatchStore current = frame::patchState().patchStore;
+    type("slap");
+    key(Qt::Key_Down);
+    const gs::PatchStore slap = *library::entryPatch(entryNamed("tief bass.MID")).patch;
+    for (int round = 0; round < 3; ++round) {
+        std::size_t mark = capturedHex().size();
+        key(Qt::Key_B, Qt::ControlModifier, QString(QChar(2)));
+        EXPECT_EQ(sentSince(mark), differences(slap, current)) << round;
+        mark = capturedHex().size();
+        SendMessage(window(), WM_COMMAND, library::kAbId, 0);
+        EXPECT_EQ(sentSince(mark), differences(current, slap)) << round;
+    }
+    std::size_t mark = capturedHex().size();
+    SendMessage(window(), WM_COMMAND, IDCANCEL, 0);
+    EXPECT_EQ(sentSince(mark), differences(slap, current)) << "closing restores";
+}
+
+TEST_F(LibraryWindowTest, AMultiPartEntryIsHeardInFreePartsOfTheCurrentPatch) {
+    openLibrary();
+    type("strings");
+    key(Qt::Key_Down);
+    const gs::PatchStore& held = library::libraryState().moduleHolds;
+    const auto program = [&](int part) {
+        return gs::lookupParam(const_cast<gs::PatchStore&>(held), gs::kParamToneNumber,
+                               gs::partToBlock(part))
+            .current[1];
+    };
+    EXPECT_EQ(program(1), 48);
+    EXPECT_EQ(program(2), 80);
+    EXPECT_EQ(program(3), 0) << "the rest of the current patch stays";
+}
+
+TEST_F(LibraryWindowTest, CompareListsEveryDifferingParameterWithBothValues) {
+    openLibrary();
+    type("fretless");
+    key(Qt::Key_Down);
+    std::vector<std::string> lines;
+    later([&] {
+        HWND dialog = FindWindow(nullptr, "Compare");
+        ASSERT_NE(dialog, nullptr);
+        HWND compared = GetDlgItem(dialog, library::kCompareListId);
+        for (int row = 0; row < SendMessage(compared, LVM_GETITEMCOUNT, 0, 0); ++row) {
+            std::string line;
+            for (int column = 0; column < 3; ++column) {
+                char text[64] = {};
+                LVITEM item{};
+                item.iSubItem = column;
+                item.pszText = text;
+                item.cchTextMax = sizeof text;
+                SendMessage(compared, LVM_GETITEMTEXT, static_cast<WPARAM>(row),
+                            reinterpret_cast<LPARAM>(&item));
+                line += (column == 0 ? "" : " | ") + std::string(text);
+            }
+            lines.push_back(line);
+        }
+        SendMessage(dialog, WM_COMMAND, IDOK, 0);
+    });
+    SendMessage(window(), WM_COMMAND, library::kCompareId, 0);
+    EXPECT_EQ(lines, (Names{"Reverb Macro | Hall 2 | Room 1",
+                            "Part 1 Instrument | 000-001  Piano 1 | 000-036  Fretless Bass",
+                            "Part 2 Instrument | 000-001  Piano 1 | 000-053  Choir Aahs"}));
+}
+
+TEST_F(LibraryWindowTest, TheListFollowsTheFolderWhileOpen) {
+    openLibrary();
+    gs::PatchStore square = library_test::patchWith({{4, 0, 80}}, 0, 0);
+    library_test::writeTreeFile(tree.path(), {"Later/square.SCD", files::patchFileBytes(square)});
+    std::filesystem::remove(tree.file("broken.SCD"));
+    EXPECT_TRUE(pumpUntil([] {
+        const Names names = shownNames();
+        return std::ranges::count(names, "square.SCD") == 1 &&
+               std::ranges::count(names, "broken.SCD") == 0;
+    }));
+}
+
+} // namespace
