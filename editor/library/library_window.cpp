@@ -150,17 +150,19 @@ void refill(HWND dialog) {
 void takeFound(HWND list, ScanReport& report) {
     LibraryState& state = libraryState();
     const auto known = state.byPath.find(report.path);
-    std::size_t number = 0;
     if (known == state.byPath.end()) {
-        number = state.entries.size();
+        const std::size_t number = state.entries.size();
         state.entries.push_back(std::move(report.entry));
         state.present.push_back(true);
         state.byPath.emplace(report.path, number);
-    } else {
-        number = known->second;
-        state.entries[number] = std::move(report.entry);
-        state.present[number] = true;
+        if (matches(number)) {
+            insertRow(list, number);
+        }
+        return;
     }
+    const std::size_t number = known->second;
+    state.entries[number] = std::move(report.entry);
+    state.present[number] = true;
     const int row = rowOfEntry(list, number);
     if (row >= 0 && matches(number)) {
         setRowTexts(list, static_cast<WPARAM>(row), state.entries[number]);

@@ -2,8 +2,8 @@
 // contributes its own rows.
 #include "about_template.h"
 #include "frame_resources.h"
-#include "midi_ports_templates.h"
 #include "library_templates.h"
+#include "midi_ports_templates.h"
 #include "midi_tool_templates.h"
 #include "multi_part_templates.h"
 #include "pages/page_templates.h"

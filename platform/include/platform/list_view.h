@@ -1,7 +1,7 @@
 // The list-view control (class "SysListView32") in report form: rows of texts in columns
 // with headers. A click on a header sorts the rows by that column (letters of either case
-// together), a second click the other way. Each row carries a program value (lParam) that stays with it through sorting; row
-// numbers are the rows as shown.
+// together), a second click the other way. Each row carries a program value (lParam) that stays
+// with it through sorting; row numbers are the rows as shown.
 //
 // As the other controls, it tells its parent through WM_COMMAND: LVN_ITEMCHANGED when the
 // user moves the current row, NM_DBLCLK on a double click. Changes

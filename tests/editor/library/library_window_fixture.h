@@ -28,7 +28,7 @@ protected:
         CapturePortTest::TearDown();
     }
 
-    // Runs the queue as the main loop routes it, until done() holds or five seconds pass.
+    // Runs the queue as the main loop routes it, until done() holds or the time is up.
     bool pumpUntil(const std::function<bool()>& done, int milliseconds = 5000) {
         HACCEL accelerators = LoadAccelerators(frame::frameState().hInstApp, "Accelerators");
         const auto deadline =
@@ -37,11 +37,13 @@ protected:
             if (std::chrono::steady_clock::now() > deadline) {
                 return false;
             }
+            // One message at a time, so that what it did is seen before the next.
             MSG message{};
-            while (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
                 frame::routeLoopMessage(accelerators, message);
+            } else {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;
     }

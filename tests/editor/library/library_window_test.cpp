@@ -4,6 +4,8 @@
 #include "library_window_fixture.h"
 #include "pages/undo_steps.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 using setup_files::command;
@@ -187,3 +189,57 @@ TEST_F(LibraryWindowTest, TheListFollowsTheFolderWhileOpen) {
 }
 
 } // namespace
+
+// A FIFO, a loop of links, a closed folder, a sparse 4 GB file and 100,000 files.
+class HostileTreeTest : public LibraryWindowTest {
+protected:
+    void prepareProfiles() override {
+        LibraryWindowTest::prepareProfiles();
+        ASSERT_EQ(::mkfifo(tree.file("pipe.SYX").c_str(), 0644), 0);
+        std::filesystem::create_directories(tree.file("loop/inner"));
+        std::filesystem::create_directory_symlink("..", tree.file("loop/inner/up"));
+        std::filesystem::create_directory(tree.file("closed"));
+        library_test::writeTreeFile(tree.path(), {"closed/shut.SCD", {1}});
+        std::filesystem::permissions(tree.file("closed"), std::filesystem::perms::none);
+        library_test::writeTreeFile(tree.path(), {"huge.MID", {}});
+        std::filesystem::resize_file(tree.file("huge.MID"), std::uintmax_t{4} << 30);
+        gs::PatchStore one = library_test::patchWith({{7, 0, 80}}, 1, 2);
+        const auto bytes = files::midiexBytes(one);
+        for (int folder = 0; folder < kFolders; ++folder) {
+            const std::string name = tree.file("many/f" + std::to_string(folder));
+            std::filesystem::create_directories(name);
+            for (int file = 0; file < kFilesPerFolder; ++file) {
+                std::ofstream(name + "/s" + std::to_string(file) + ".SYX", std::ios::binary)
+                    .write(reinterpret_cast<const char*>(bytes.data()),
+                           static_cast<std::streamsize>(bytes.size()));
+            }
+        }
+    }
+    void TearDown() override {
+        std::filesystem::permissions(tree.file("closed"), std::filesystem::perms::owner_all);
+        LibraryWindowTest::TearDown();
+    }
+    static constexpr int kFolders = 100;
+    static constexpr int kFilesPerFolder = 1000;
+};
+
+TEST_F(HostileTreeTest, TheWindowTakesInputWhileTheListFillsAndNothingBlocksIt) {
+    setup_files::command(cmd::kPatchLibrary);
+    ASSERT_NE(window(), nullptr);
+    ASSERT_TRUE(pumpUntil([] { return rowCount() > 0; })) << "rows come as they are read";
+    EXPECT_FALSE(library::libraryState().scanDone) << "the tree is far from read";
+    type("power");
+    char status[128] = {};
+    GetDlgItemText(window(), library::kStatusId, status, sizeof status);
+    EXPECT_NE(std::string(status).find("reading the folder"), std::string::npos) << status;
+    EXPECT_GE(rowCount(), 1) << "the search applies while the folder is read";
+
+    ASSERT_TRUE(pumpUntil([] { return library::libraryState().scanDone; }, 120'000));
+    const auto& state = library::libraryState();
+    const auto listed = std::ranges::count(state.present, true);
+    const long expected = kFolders * kFilesPerFolder + 6 + 1 + (::geteuid() == 0 ? 1 : 0);
+    EXPECT_EQ(listed, expected) << "the tree's own, the huge file, the closed folder's as root";
+    EXPECT_EQ(shownNames(), (Names{"Power Hall.SYX"}));
+    EXPECT_FALSE(state.byPath.contains(tree.file("pipe.SYX")));
+    EXPECT_EQ(entryNamed("huge.MID").summary.reason, "too large for a set-up");
+}
