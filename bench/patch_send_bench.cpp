@@ -8,8 +8,8 @@
 #include "gs/packed_runs.h"
 #include "gs/patch_engine.h"
 #include "jack_peer.h"
-#include "midi/midi_ports.h"
-#include "midi/midi_transmission.h"
+#include "midi/binding/midi_ports.h"
+#include "midi/binding/midi_transmission.h"
 #include "midi_fixture.h"
 #include "real_time_allowed.h"
 

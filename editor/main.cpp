@@ -1,5 +1,5 @@
 // Zandor.Exe: the editor program.
-#include "frame/start_up.h"
+#include "frame/top/start_up.h"
 #include "platform/resources.h"
 #include "platform/window.h"
 

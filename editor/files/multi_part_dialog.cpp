@@ -1,9 +1,9 @@
 #include "multi_part_dialog.h"
 
 #include "files/multi_part_load.h"
-#include "frame/dialog_services.h"
-#include "frame/input_checks.h"
-#include "frame/patch_state.h"
+#include "frame/base/dialog_services.h"
+#include "frame/base/input_checks.h"
+#include "frame/base/patch_state.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 

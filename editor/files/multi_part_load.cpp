@@ -1,9 +1,9 @@
 #include "multi_part_load.h"
 
 #include "files/multi_part_dialog.h"
-#include "frame/dialog_services.h"
-#include "frame/frame_state.h"
-#include "frame/patch_state.h"
+#include "frame/base/dialog_services.h"
+#include "frame/base/frame_state.h"
+#include "frame/base/patch_state.h"
 #include "multi_part_sound.h"
 #include "pages/patch_send.h"
 #include "platform/dialogs.h"

@@ -1,7 +1,7 @@
 #include "setup_commands.h"
 
-#include "frame/dialog_services.h"
-#include "frame/patch_state.h"
+#include "frame/base/dialog_services.h"
+#include "frame/base/patch_state.h"
 #include "midi_export.h"
 #include "pages/patch_send.h"
 #include "setup_import.h"

@@ -1,6 +1,6 @@
 #include "compare_window.h"
 
-#include "frame/frame_state.h"
+#include "frame/base/frame_state.h"
 #include "platform/dialogs.h"
 #include "platform/list_view.h"
 

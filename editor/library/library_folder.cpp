@@ -1,6 +1,6 @@
 #include "library_folder.h"
 
-#include "frame/frame_state.h"
+#include "frame/base/frame_state.h"
 #include "library/library_state.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"

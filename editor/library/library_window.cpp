@@ -1,8 +1,8 @@
 #include "library_window.h"
 
-#include "frame/dialog_services.h"
-#include "frame/frame_state.h"
-#include "frame/patch_state.h"
+#include "frame/base/dialog_services.h"
+#include "frame/base/frame_state.h"
+#include "frame/base/patch_state.h"
 #include "library/compare_window.h"
 #include "library/library_audition.h"
 #include "library/library_folder.h"

@@ -1,6 +1,6 @@
 #include "commit.h"
 
-#include "frame/patch_state.h"
+#include "frame/base/patch_state.h"
 #include "gs/patch_engine.h"
 #include "undo_steps.h"
 

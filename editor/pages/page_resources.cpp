@@ -1,4 +1,4 @@
-#include "frame/command_ids.h"
+#include "frame/base/command_ids.h"
 #include "page_table.h"
 #include "page_templates.h"
 #include "template_parts.h"

@@ -1,6 +1,6 @@
 #include "page_table.h"
 
-#include "frame/command_ids.h"
+#include "frame/base/command_ids.h"
 #include "gs/param_ranges.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 #include "part_steps.h"
 
-#include "frame/command_ids.h"
-#include "frame/frame_state.h"
-#include "frame/patch_state.h"
+#include "frame/base/command_ids.h"
+#include "frame/base/frame_state.h"
+#include "frame/base/patch_state.h"
 #include "gs/param_numbers.h"
 #include "page_table.h"
 #include "platform/messages.h"

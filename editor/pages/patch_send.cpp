@@ -1,9 +1,9 @@
 #include "patch_send.h"
 
-#include "frame/command_ids.h"
-#include "frame/dialog_services.h"
-#include "frame/frame_state.h"
-#include "frame/patch_state.h"
+#include "frame/base/command_ids.h"
+#include "frame/base/dialog_services.h"
+#include "frame/base/frame_state.h"
+#include "frame/base/patch_state.h"
 #include "gs/patch_engine.h"
 #include "page_framework.h"
 #include "page_table.h"

@@ -1,9 +1,9 @@
 #include "scale_receive_page.h"
 
 #include "commit.h"
-#include "frame/dialog_services.h"
-#include "frame/patch_state.h"
-#include "frame/resource_picture.h"
+#include "frame/base/dialog_services.h"
+#include "frame/base/patch_state.h"
+#include "frame/base/resource_picture.h"
 #include "gs/control_ids.h"
 #include "page_framework.h"
 #include "platform/controls.h"

@@ -1,7 +1,7 @@
 #include "send_meter.h"
 
-#include "frame/dialog_services.h"
-#include "frame/frame_state.h"
+#include "frame/base/dialog_services.h"
+#include "frame/base/frame_state.h"
 #include "platform/dialogs.h"
 #include "platform/window.h"
 

@@ -1,6 +1,6 @@
 #include "send_progress.h"
 
-#include "frame/patch_state.h"
+#include "frame/base/patch_state.h"
 #include "gs/packed_runs.h"
 #include "platform/window.h"
 

@@ -1,8 +1,8 @@
 #include "tone_rhythm_page.h"
 
 #include "commit.h"
-#include "frame/dialog_services.h"
-#include "frame/patch_state.h"
+#include "frame/base/dialog_services.h"
+#include "frame/base/patch_state.h"
 #include "page_framework.h"
 #include "part_type_buttons.h"
 #include "platform/dialogs.h"

@@ -1,6 +1,6 @@
 #include "undo_steps.h"
 
-#include "frame/patch_state.h"
+#include "frame/base/patch_state.h"
 #include "gs/byte_stream.h"
 #include "gs/entry_order.h"
 #include "gs/patch_engine.h"

@@ -1,8 +1,8 @@
 #include "player/midi_menu.h"
 
-#include "frame/command_ids.h"
-#include "midi/midi_state.h"
-#include "midi/port_state.h"
+#include "frame/base/command_ids.h"
+#include "midi/binding/midi_state.h"
+#include "midi/binding/port_state.h"
 #include "player/playback.h"
 #include "player/player_state.h"
 

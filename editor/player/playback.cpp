@@ -1,11 +1,11 @@
 #include "player/playback.h"
 
-#include "frame/command_ids.h"
-#include "frame/frame_state.h"
-#include "frame/toolbar_buttons.h"
-#include "midi/midi_ports.h"
-#include "midi/midi_state.h"
-#include "midi/midilib_entries.h"
+#include "frame/base/command_ids.h"
+#include "frame/base/frame_state.h"
+#include "frame/base/toolbar_buttons.h"
+#include "midi/binding/midi_ports.h"
+#include "midi/binding/midi_state.h"
+#include "midi/binding/midilib_entries.h"
 #include "player/player_state.h"
 
 #include <algorithm>

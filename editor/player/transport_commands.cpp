@@ -1,10 +1,10 @@
 #include "player/transport_commands.h"
 
-#include "frame/dialog_services.h"
-#include "frame/file_dialogs.h"
-#include "frame/frame_state.h"
-#include "frame/toolbar_buttons.h"
-#include "midi/midi_state.h"
+#include "frame/base/dialog_services.h"
+#include "frame/base/file_dialogs.h"
+#include "frame/base/frame_state.h"
+#include "frame/base/toolbar_buttons.h"
+#include "midi/binding/midi_state.h"
 #include "player/player_state.h"
 #include "player/song_loader.h"
 

@@ -1,6 +1,6 @@
 // "Accelerators" in its stored order. The Ctrl+digit page keys are not here: the main loop's
 // page-key hook makes them.
-#include "frame/command_ids.h"
+#include "frame/base/command_ids.h"
 #include "frame_resources.h"
 #include "platform/keyboard.h"
 #include "platform/menus.h"

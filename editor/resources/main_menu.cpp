@@ -1,6 +1,6 @@
 // "SCMenu" as the template holds it. Items that never become usable stand grayed; the MIDI
 // item is a plain item until the MIDI set-up makes it a popup.
-#include "frame/command_ids.h"
+#include "frame/base/command_ids.h"
 #include "frame_resources.h"
 #include "platform/menus.h"
 

@@ -1,6 +1,6 @@
 #include "midi_ports_templates.h"
 
-#include "midi/midi_ports_command.h"
+#include "midi/setup/midi_ports_command.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 

@@ -1,9 +1,9 @@
 #include "midi_tool_templates.h"
 
-#include "midi/keyboard/keyboard_window.h"
-#include "midi/keyboard/piano_keys.h"
-#include "midi/monitor/midi_monitor.h"
-#include "midi/readback/read_from_module.h"
+#include "midi/tools/keyboard/keyboard_window.h"
+#include "midi/tools/keyboard/piano_keys.h"
+#include "midi/tools/monitor/midi_monitor.h"
+#include "midi/tools/readback/read_from_module.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 

@@ -6,12 +6,11 @@
 #pragma once
 
 #include "../../platform/window_access.h"
-#include "frame/frame_state.h"
-#include "midi/about_box.h"
-#include "midi/midi_state.h"
-#include "midi/midilib_entries.h"
+#include "frame/base/frame_state.h"
+#include "midi/about/about_box.h"
+#include "midi/binding/midi_state.h"
+#include "midi/binding/midilib_entries.h"
 #include "platform/window.h"
-#include "resources/about_template.h"
 
 #include <QAbstractButton>
 #include <QTimer>
@@ -44,7 +43,7 @@ private:
         if (box == nullptr || !IsWindow(box)) {
             return;
         }
-        const HWND button = GetDlgItem(box, resources::kAboutButtonId);
+        const HWND button = GetDlgItem(box, midi::kAboutButtonId);
         if (button == nullptr || !IsWindowEnabled(button)) {
             if (cutsFanfareShort && midi::midiState().playing) {
                 midi::midiLib.stop();

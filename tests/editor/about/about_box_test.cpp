@@ -1,9 +1,9 @@
 // The About box on the real start-up: its button waits for the fanfare, which leaves the
 // library at the capture port; the library line, the picture and the page's state.
 #include "about_fixture.h"
-#include "frame/frame_state.h"
+#include "frame/base/frame_state.h"
 #include "kzqmidi/toolbar.h"
-#include "midi/midi_state.h"
+#include "midi/binding/midi_state.h"
 #include "platform/gdi.h"
 #include "player/midi_file_reader.h"
 #include "player/player_state.h"
@@ -40,7 +40,7 @@ TEST_F(AboutTest, WithoutMidiTheButtonIsReadyAtOnceAndThePageIsDisabledMeanwhile
         char caption[40] = {};
         GetWindowText(box, caption, sizeof caption);
         EXPECT_STREQ(caption, "About");
-        GetDlgItemText(box, resources::kAboutDescriptionId, caption, sizeof caption);
+        GetDlgItemText(box, midi::kAboutDescriptionId, caption, sizeof caption);
         EXPECT_STREQ(caption, "GS Editor/Librarian for Linux");
         EXPECT_FALSE(widgetOf(box)->windowFlags().testFlag(Qt::WindowCloseButtonHint))
             << "no system menu, so no Close";
@@ -130,10 +130,9 @@ TEST_F(AboutTest, EscapeEnterOrAClickEndTheFanfareAtOnceThenTheBoxClosesAsAfterI
         {"Escape", [](HWND box) { sendKey(box, Qt::Key_Escape, Qt::NoModifier); }},
         {"Return", [](HWND box) { sendKey(box, Qt::Key_Return, Qt::NoModifier); }},
         {"keypad Enter", [](HWND box) { sendKey(box, Qt::Key_Enter, Qt::KeypadModifier); }},
-        {"a click on the title",
-         [](HWND box) { clickOn(GetDlgItem(box, resources::kAboutTitleId)); }},
+        {"a click on the title", [](HWND box) { clickOn(GetDlgItem(box, midi::kAboutTitleId)); }},
         {"a click on the waiting button",
-         [](HWND box) { clickOn(GetDlgItem(box, resources::kAboutButtonId)); }},
+         [](HWND box) { clickOn(GetDlgItem(box, midi::kAboutButtonId)); }},
         {"the window manager's close", [](HWND box) { widgetOf(box)->close(); }},
     };
     useCapturePort();
@@ -170,7 +169,7 @@ TEST_F(AboutTest, WhenThePortsCannotBeOpenedTheButtonIsReadyAtOnceWithoutAMessag
     bool ready = false;
     showAboutBox({[&] {
         ready = buttonEnabled(frame::frameState().hwndAbout);
-        SendMessage(frame::frameState().hwndAbout, WM_COMMAND, resources::kAboutButtonId, 0);
+        SendMessage(frame::frameState().hwndAbout, WM_COMMAND, midi::kAboutButtonId, 0);
     }});
     EXPECT_TRUE(ready);
     EXPECT_FALSE(midi::midiState().playing);
@@ -184,7 +183,7 @@ TEST_F(AboutTest, ARefusedStopIsReportedAndTheBoxCanStillBeClosed) {
     bool ready = false;
     showAboutBox({[&] {
         ready = buttonEnabled(frame::frameState().hwndAbout);
-        SendMessage(frame::frameState().hwndAbout, WM_COMMAND, resources::kAboutButtonId, 0);
+        SendMessage(frame::frameState().hwndAbout, WM_COMMAND, midi::kAboutButtonId, 0);
     }});
     EXPECT_TRUE(ready);
     ASSERT_EQ(boxes.size(), 1u);
@@ -248,7 +247,7 @@ TEST_F(AboutTest, TheLibraryLineShowsTheVersionInHexadecimal) {
         std::string line;
         closer.beforeClosing = [&line](HWND box) {
             char text[120] = {};
-            GetDlgItemText(box, resources::kAboutLibraryLineId, text, sizeof text);
+            GetDlgItemText(box, midi::kAboutLibraryLineId, text, sizeof text);
             line = text;
         };
         showAboutBox();
@@ -265,8 +264,8 @@ TEST_F(AboutTest, TheTitleHasTheLargeFontAndThreeLinesTheSmallOneUntilTheBoxClos
     std::vector<LOGFONT> fonts;
     HFONT description = nullptr;
     closer.beforeClosing = [&](HWND box) {
-        for (int id : {resources::kAboutTitleId, resources::kAboutVersionId,
-                       resources::kAboutNoticeId, resources::kAboutLibraryLineId}) {
+        for (int id : {midi::kAboutTitleId, midi::kAboutVersionId, midi::kAboutNoticeId,
+                       midi::kAboutLibraryLineId}) {
             LOGFONT font{};
             const auto handle =
                 reinterpret_cast<HFONT>(SendDlgItemMessage(box, id, WM_GETFONT, 0, 0));
@@ -274,7 +273,7 @@ TEST_F(AboutTest, TheTitleHasTheLargeFontAndThreeLinesTheSmallOneUntilTheBoxClos
             fonts.push_back(font);
         }
         description = reinterpret_cast<HFONT>(
-            SendDlgItemMessage(box, resources::kAboutDescriptionId, WM_GETFONT, 0, 0));
+            SendDlgItemMessage(box, midi::kAboutDescriptionId, WM_GETFONT, 0, 0));
     };
     showAboutBox();
     ASSERT_EQ(fonts.size(), 4u);

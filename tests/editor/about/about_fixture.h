@@ -7,17 +7,16 @@
 #include "../frame/capture_file.h"
 #include "../frame/editor_fixture.h"
 #include "about_box_closer.h"
-#include "frame/frame_state.h"
-#include "frame/main_window.h"
-#include "midi/about_box.h"
-#include "midi/midi_state.h"
-#include "midi/midilib_entries.h"
-#include "midi/port_state.h"
+#include "frame/base/frame_state.h"
+#include "frame/top/main_window.h"
+#include "midi/about/about_box.h"
+#include "midi/binding/midi_state.h"
+#include "midi/binding/midilib_entries.h"
+#include "midi/binding/port_state.h"
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "platform/profile.h"
 #include "player/playback.h"
-#include "resources/about_template.h"
 
 #include <QThread>
 #include <QTimer>
@@ -80,8 +79,7 @@ protected:
             if (frame::frameState().hwndAbout != nullptr) {
                 ADD_FAILURE() << "the About box was still open";
                 midi::midiLib.stop();
-                SendMessage(frame::frameState().hwndAbout, WM_COMMAND, resources::kAboutButtonId,
-                            0);
+                SendMessage(frame::frameState().hwndAbout, WM_COMMAND, midi::kAboutButtonId, 0);
             } else {
                 ADD_FAILURE() << "the About box never opened";
                 PostQuitMessage(0);
@@ -107,11 +105,11 @@ protected:
 
     static std::string buttonText(HWND box) {
         char text[40] = {};
-        GetDlgItemText(box, resources::kAboutButtonId, text, sizeof text);
+        GetDlgItemText(box, midi::kAboutButtonId, text, sizeof text);
         return text;
     }
     static bool buttonEnabled(HWND box) {
-        return IsWindowEnabled(GetDlgItem(box, resources::kAboutButtonId)) != FALSE;
+        return IsWindowEnabled(GetDlgItem(box, midi::kAboutButtonId)) != FALSE;
     }
 
     // The captured messages' bytes, in the order they left the library.

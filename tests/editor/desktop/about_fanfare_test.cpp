@@ -2,11 +2,11 @@
 // the fanfare plays, end it at once; the box then closes as after the fanfare.
 #include "../frame/capture_file.h"
 #include "desktop_fixture.h"
-#include "frame/command_ids.h"
-#include "midi/midi_state.h"
-#include "midi/midilib_entries.h"
+#include "frame/base/command_ids.h"
+#include "midi/about/about_box.h"
+#include "midi/binding/midi_state.h"
+#include "midi/binding/midilib_entries.h"
 #include "platform/profile.h"
-#include "resources/about_template.h"
 
 #include <QTimer>
 #include <algorithm>
@@ -62,8 +62,8 @@ TEST_F(AboutOnDesktop, EscapeEnterOrAClickEndTheFanfareAtOnceThenTheBoxCloses) {
         {"Escape", "Escape", 0},
         {"Return", "Return", 0},
         {"keypad Enter", "KP_Enter", 0},
-        {"a click on the title", nullptr, resources::kAboutTitleId},
-        {"a click on the waiting button", nullptr, resources::kAboutButtonId},
+        {"a click on the title", nullptr, midi::kAboutTitleId},
+        {"a click on the waiting button", nullptr, midi::kAboutButtonId},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.input);
@@ -84,21 +84,21 @@ TEST_F(AboutOnDesktop, EscapeEnterOrAClickEndTheFanfareAtOnceThenTheBoxCloses) {
                 if (++pollsAfterInput == 1000) {
                     ADD_FAILURE() << "the input did not close the box";
                     midi::midiLib.stop();
-                    SendMessage(box, WM_COMMAND, resources::kAboutButtonId, 0);
+                    SendMessage(box, WM_COMMAND, midi::kAboutButtonId, 0);
                 }
                 return;
             }
             if (++polls > 3000) {
                 ADD_FAILURE() << "the box never became ready for input";
                 midi::midiLib.stop();
-                SendMessage(box, WM_COMMAND, resources::kAboutButtonId, 0);
+                SendMessage(box, WM_COMMAND, midi::kAboutButtonId, 0);
                 return;
             }
             if (!readyForInput(box, before)) {
                 return;
             }
             given = true;
-            waitingWhenGiven = !IsWindowEnabled(GetDlgItem(box, resources::kAboutButtonId)) &&
+            waitingWhenGiven = !IsWindowEnabled(GetDlgItem(box, midi::kAboutButtonId)) &&
                                midi::midiState().playing;
             if (row.key != nullptr) {
                 desktop().key(row.key);

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "../frame/editor_fixture.h"
-#include "frame/start_up.h"
+#include "frame/top/start_up.h"
 #include "platform/menus.h"
 #include "x_desktop.h"
 

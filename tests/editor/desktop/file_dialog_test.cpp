@@ -1,7 +1,7 @@
 // The file dialogs as a person meets them on the desktop: over the main window, with plain
 // filter labels that still find names in any case, in the folder set up for the kind.
 #include "desktop_fixture.h"
-#include "frame/command_ids.h"
+#include "frame/base/command_ids.h"
 #include "platform/profile.h"
 
 #include <QFileDialog>

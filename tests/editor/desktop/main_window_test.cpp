@@ -1,7 +1,7 @@
 // The main window and the pages on a desktop with a window manager: what kind of window the
 // manager is given, its toolbar, and where pages go.
 #include "desktop_fixture.h"
-#include "frame/command_ids.h"
+#include "frame/base/command_ids.h"
 #include "kzqmidi/toolbar.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // Scroll bars under real mouse and keyboard input: a step that raises a message box, a window
 // that loses the mouse while an arrow is held, and the focus a keyboard user must see.
 #include "desktop_fixture.h"
-#include "frame/command_ids.h"
+#include "frame/base/command_ids.h"
 #include "gs/control_ids.h"
 #include "gs/param_numbers.h"
 #include "platform/controls.h"

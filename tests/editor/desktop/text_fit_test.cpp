@@ -1,7 +1,7 @@
 // Every text of every dialog template, measured with the font its control really draws it in
 // against the room the control has: nothing may be cut off.
 #include "desktop_fixture.h"
-#include "frame/command_ids.h"
+#include "frame/base/command_ids.h"
 #include "platform/dialogs.h"
 #include "setup_templates.h"
 

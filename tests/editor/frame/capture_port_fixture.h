@@ -5,9 +5,9 @@
 
 #include "capture_file.h"
 #include "editor_fixture.h"
-#include "frame/frame_state.h"
-#include "midi/midi_state.h"
-#include "midi/midilib_entries.h"
+#include "frame/base/frame_state.h"
+#include "midi/binding/midi_state.h"
+#include "midi/binding/midilib_entries.h"
 #include "platform/profile.h"
 
 #include <filesystem>

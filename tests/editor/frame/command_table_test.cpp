@@ -1,9 +1,9 @@
 // The commands the user can reach in the running editor, from the menus as the MIDI set-up
 // leaves them, the accelerators and the toolbar, against the dispatch tables.
 #include "capture_port_fixture.h"
-#include "frame/command_dispatch.h"
-#include "frame/command_ids.h"
-#include "frame/frame_state.h"
+#include "frame/base/command_ids.h"
+#include "frame/base/frame_state.h"
+#include "frame/top/command_dispatch.h"
 #include "kzqmidi/toolbar.h"
 #include "platform/menus.h"
 #include "platform/messages.h"

@@ -1,8 +1,8 @@
 // The INI operations on real files in a folder of the test's own.
 #include "../../platform/temp_folder.h"
 #include "../../support/message_texts.h"
-#include "frame/configuration.h"
-#include "frame/frame_state.h"
+#include "frame/base/configuration.h"
+#include "frame/base/frame_state.h"
 #include "platform/message_box.h"
 #include "platform/resources.h"
 #include "platform/testing.h"

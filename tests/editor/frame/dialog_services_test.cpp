@@ -1,6 +1,6 @@
 #include "../../support/message_texts.h"
-#include "frame/dialog_services.h"
-#include "frame/frame_state.h"
+#include "frame/base/dialog_services.h"
+#include "frame/base/frame_state.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"

@@ -1,4 +1,4 @@
-#include "frame/directory_check.h"
+#include "frame/base/directory_check.h"
 
 #include <filesystem>
 #include <fstream>

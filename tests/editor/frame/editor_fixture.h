@@ -8,13 +8,16 @@
 #include "../../platform/window_access.h"
 #include "../../support/message_texts.h"
 #include "../about/about_box_closer.h"
-#include "frame/frame_state.h"
-#include "frame/main_window.h"
-#include "frame/patch_state.h"
-#include "frame/start_up.h"
-#include "midi/midi_state.h"
-#include "midi/midilib_entries.h"
-#include "midi/port_state.h"
+#include "frame/base/frame_state.h"
+#include "frame/base/patch_state.h"
+#include "frame/top/main_window.h"
+#include "frame/top/start_up.h"
+#include "midi/binding/midi_state.h"
+#include "midi/binding/midilib_entries.h"
+#include "midi/binding/port_state.h"
+#include "midi/tools/keyboard/keyboard_state.h"
+#include "midi/tools/monitor/monitor_state.h"
+#include "midi/tools/readback/module_read_state.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
 #include "platform/resources.h"
@@ -33,12 +36,16 @@
 #include <thread>
 #include <vector>
 
-// The library ends its use of the ports; the MIDI and player state become a fresh program's.
+// The library ends its use of the ports; the MIDI, its tools' and the player's state become a
+// fresh program's.
 inline void endMidiAndResetState() {
     if (midi::midiLib.endAll != nullptr) {
         midi::midiLib.endAll();
     }
     midi::resetMidiState();
+    midi::resetKeyboardState();
+    midi::resetMonitorState();
+    midi::resetModuleReadState();
     player::resetPlayerState();
 }
 

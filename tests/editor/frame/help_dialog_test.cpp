@@ -1,7 +1,7 @@
 // The Help dialog: centred, the open page disabled while it is up, and its texts.
 #include "editor_fixture.h"
-#include "frame/frame_state.h"
-#include "frame/help_dialog.h"
+#include "frame/base/frame_state.h"
+#include "frame/top/help_dialog.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
 

@@ -2,7 +2,7 @@
 // of a megabyte, a section twice, the section missing. The program starts, holds no value
 // longer than its width, and writes its keys back without losing anything else in the file.
 #include "editor_fixture.h"
-#include "frame/frame_state.h"
+#include "frame/base/frame_state.h"
 
 #include <filesystem>
 

@@ -145,8 +145,10 @@ TEST_F(ImportExportTest, TiMidityPlaysTheExportedFileAndTakesItsGsMessages) {
     run(kImport, "setup.SYX");
     run(kExportMidiFile, "song.MID");
     const std::string log = folder.file("timidity.log");
-    const std::string call = "timidity -idvvv -Ow -o '" + folder.file("song.wav") + "' '" +
-                             folder.file("song.MID") + "' > '" + log + "' 2>&1";
+    // TiMidity's own configuration names fluid-soundfont-gm, which need not be installed.
+    const std::string call = "timidity -c /etc/timidity/timgm6mb.cfg -idvvv -Ow -o '" +
+                             folder.file("song.wav") + "' '" + folder.file("song.MID") + "' > '" +
+                             log + "' 2>&1";
     ASSERT_EQ(std::system(call.c_str()), 0) << folder.read("timidity.log");
     const std::string output = folder.read("timidity.log");
     EXPECT_NE(output.find("Format: 0  Tracks: 1  Divisions: 500"), std::string::npos) << output;

@@ -1,5 +1,5 @@
 // readSignedNumber on a real edit field.
-#include "frame/input_checks.h"
+#include "frame/base/input_checks.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"

@@ -1,8 +1,8 @@
 // Keys in the real main loop: the page keys and accelerators reach the main window before
 // the open page sees them.
 #include "editor_fixture.h"
-#include "frame/frame_state.h"
-#include "frame/patch_state.h"
+#include "frame/base/frame_state.h"
+#include "frame/base/patch_state.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "player/player_state.h"

@@ -1,6 +1,6 @@
 // The menu bar and the accelerators as the main window holds them after start-up.
 #include "editor_fixture.h"
-#include "frame/frame_state.h"
+#include "frame/base/frame_state.h"
 #include "platform/menus.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Setup "Packed Patch Transfer" in the running editor, as the whole-patch send leaves
 // MIDILib.DLL at its capture port.
 #include "capture_port_fixture.h"
-#include "frame/command_ids.h"
-#include "frame/frame_state.h"
+#include "frame/base/command_ids.h"
+#include "frame/base/frame_state.h"
 #include "platform/controls.h"
 #include "platform/menus.h"
 #include "platform/profile.h"

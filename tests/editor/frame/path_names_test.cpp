@@ -1,4 +1,4 @@
-#include "frame/path_names.h"
+#include "frame/base/path_names.h"
 
 #include <gtest/gtest.h>
 

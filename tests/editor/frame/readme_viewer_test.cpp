@@ -2,8 +2,8 @@
 // ReadMe beside the program, and a viewer that fails or is missing is told once.
 #include "../../platform/window_access.h"
 #include "editor_fixture.h"
-#include "frame/frame_state.h"
-#include "frame/help_dialog.h"
+#include "frame/base/frame_state.h"
+#include "frame/top/help_dialog.h"
 #include "platform/dialogs.h"
 #include "resources/resource_ids.h"
 

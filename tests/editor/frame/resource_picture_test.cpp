@@ -1,9 +1,9 @@
 // Pictures of the resource library drawn into a dialog, and the toolbar button calls, on the real
 // library.
 #include "editor_fixture.h"
-#include "frame/frame_state.h"
-#include "frame/resource_picture.h"
-#include "frame/toolbar_buttons.h"
+#include "frame/base/frame_state.h"
+#include "frame/base/resource_picture.h"
+#include "frame/base/toolbar_buttons.h"
 #include "kzqmidi/toolbar.h"
 #include "platform/dialogs.h"
 #include "platform/gdi.h"

@@ -1,8 +1,8 @@
 // The Setup Directories dialog on real fields, real directories and a real KZQMIDI.INI.
 #include "../../platform/temp_folder.h"
 #include "../../support/message_texts.h"
-#include "frame/frame_state.h"
-#include "frame/setup_directories.h"
+#include "frame/base/frame_state.h"
+#include "frame/top/setup_directories.h"
 #include "platform/dialogs.h"
 #include "platform/profile.h"
 #include "platform/resources.h"

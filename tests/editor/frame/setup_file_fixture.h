@@ -4,9 +4,9 @@
 
 #include "editor_fixture.h"
 #include "files/patch_file.h"
-#include "frame/command_ids.h"
-#include "frame/frame_state.h"
-#include "frame/patch_state.h"
+#include "frame/base/command_ids.h"
+#include "frame/base/frame_state.h"
+#include "frame/base/patch_state.h"
 #include "gs/control_ids.h"
 #include "gs/patch_engine.h"
 #include "pages/undo_steps.h"

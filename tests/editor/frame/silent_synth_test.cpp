@@ -1,8 +1,8 @@
 // The running editor on a machine without a sound server: the built-in synthesizer, the
 // first output, starts without sound and says so once; edits raise no more boxes.
 #include "editor_fixture.h"
-#include "frame/frame_state.h"
-#include "midi/midi_state.h"
+#include "frame/base/frame_state.h"
+#include "midi/binding/midi_state.h"
 #include "platform/controls.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 // The real start-up: its order, the configuration it leaves behind and what the user sees.
 #include "../../support/message_texts.h"
 #include "editor_fixture.h"
-#include "frame/configuration.h"
-#include "frame/frame_state.h"
-#include "frame/patch_state.h"
+#include "frame/base/configuration.h"
+#include "frame/base/frame_state.h"
+#include "frame/base/patch_state.h"
 #include "kzqmidi/toolbar.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"

@@ -4,7 +4,7 @@
 
 #include "../frame/capture_port_fixture.h"
 #include "../frame/setup_file_fixture.h"
-#include "frame/start_up.h"
+#include "frame/top/start_up.h"
 #include "gs/gs_message.h"
 #include "gs/patch_difference.h"
 #include "library/compare_window.h"

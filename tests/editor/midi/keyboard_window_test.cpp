@@ -1,8 +1,9 @@
 // The Keyboard window on the real start-up with MIDILib.DLL: notes from the computer keys
 // and the mouse, on the selected Part's channel, at the capture port; nothing left sounding.
 #include "../../platform/window_access.h"
-#include "midi/keyboard/keyboard_window.h"
-#include "midi/keyboard/piano_keys.h"
+#include "midi/tools/keyboard/keyboard_state.h"
+#include "midi/tools/keyboard/keyboard_window.h"
+#include "midi/tools/keyboard/piano_keys.h"
 #include "platform/controls.h"
 #include "setup_fixture.h"
 
@@ -27,7 +28,7 @@ protected:
     }
     void TearDown() override {
         closeKeyboard();
-        midiState().keyboard = {};
+        keyboardState() = {};
         MidiSetupTest::TearDown();
     }
 
@@ -67,7 +68,7 @@ TEST_F(KeyboardWindow, EachComputerKeyPlaysItsNoteOnPressAndEndsItOnRelease) {
         {Qt::Key_Z, "z", -5, "00"}, {Qt::Key_U, "u", 9, "77"},
     };
     for (const KeyCase& c : cases) {
-        midiState().keyboard.octave = kDefaultOctave;
+        keyboardState().octave = kDefaultOctave;
         const Qt::Key shift = c.pageUps > 0 ? Qt::Key_PageUp : Qt::Key_PageDown;
         for (int i = 0; i < std::abs(c.pageUps); ++i) {
             down(shift, "");
@@ -135,7 +136,7 @@ TEST_F(KeyboardWindow, HeldNotesEndWhenTheKeysLoseTheFocusOrTheWindowCloses) {
     down(Qt::Key_X, "x");
     ASSERT_EQ(sent(5).size(), 5u);
     PostMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0); // the title bar's close button
-    pumpMessagesUntil([] { return midiState().keyboard.window == nullptr; }, 3s);
+    pumpMessagesUntil([] { return keyboardState().window == nullptr; }, 3s);
     EXPECT_EQ(FindWindow(nullptr, "Keyboard"), nullptr);
     EXPECT_EQ(sent(6).back(), "80 32 00");
 }

@@ -1,7 +1,7 @@
 // The system's MIDI device counts that the MIDI set-up starts from, on a real JACK server:
 // MIDILib.DLL counts them once the editor has bound it.
 #include "jack_peer.h"
-#include "midi/midilib_entries.h"
+#include "midi/binding/midilib_entries.h"
 #include "platform/multimedia.h"
 #include "platform/testing.h"
 

@@ -3,10 +3,10 @@
 // that records what is dispatched to it.
 #pragma once
 
-#include "frame/frame_state.h"
+#include "frame/base/frame_state.h"
 #include "library_host.h"
-#include "midi/midi_state.h"
-#include "midi/midilib_entries.h"
+#include "midi/binding/midi_state.h"
+#include "midi/binding/midilib_entries.h"
 #include "midilib/midilib.h"
 #include "program_fixture.h"
 

@@ -1,9 +1,9 @@
 // Opening and closing the ports, the error box and the sustain release, against MIDILib.DLL
 // on a real JACK server.
-#include "frame/frame_state.h"
+#include "frame/base/frame_state.h"
 #include "jack_peer.h"
-#include "midi/midi_ports.h"
-#include "midi/midi_state.h"
+#include "midi/binding/midi_ports.h"
+#include "midi/binding/midi_state.h"
 #include "midi_fixture.h"
 #include "platform/message_box.h"
 

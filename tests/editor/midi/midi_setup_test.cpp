@@ -1,10 +1,10 @@
 // The MIDI set-up at start-up and the port list it builds, on the real start-up with
 // MIDILib.DLL: the capture port and ports of the JACK test server.
 #include "../../support/message_texts.h"
-#include "frame/frame_state.h"
+#include "frame/base/frame_state.h"
 #include "jack_peer.h"
-#include "midi/midi_state.h"
-#include "midi/port_list.h"
+#include "midi/binding/midi_state.h"
+#include "midi/setup/port_list.h"
 #include "setup_fixture.h"
 
 #include <chrono>

@@ -1,9 +1,9 @@
 // MIDI Thru switched through its command, on the real start-up with MIDILib.DLL: refused by
 // the library, from the accelerator key while unavailable, and while a song plays.
-#include "frame/frame_state.h"
+#include "frame/base/frame_state.h"
 #include "jack_peer.h"
-#include "midi/midi_state.h"
-#include "midi/midi_thru.h"
+#include "midi/binding/midi_state.h"
+#include "midi/setup/midi_thru.h"
 #include "player/player_state.h"
 #include "setup_fixture.h"
 

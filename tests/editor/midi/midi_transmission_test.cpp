@@ -2,13 +2,13 @@
 // the bytes arrive at an outside JACK client.
 #include "../../support/gs_reset.h"
 #include "core/capture_source.h"
-#include "frame/frame_state.h"
+#include "frame/base/frame_state.h"
 #include "gs/gs_message.h"
 #include "gs/patch_engine.h"
 #include "jack_peer.h"
-#include "midi/midi_ports.h"
-#include "midi/midi_state.h"
-#include "midi/midi_transmission.h"
+#include "midi/binding/midi_ports.h"
+#include "midi/binding/midi_state.h"
+#include "midi/binding/midi_transmission.h"
 #include "midi_fixture.h"
 #include "platform/testing.h"
 

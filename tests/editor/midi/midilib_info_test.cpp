@@ -1,9 +1,9 @@
 // The MidiLibInfo block: its words and text, and the version rule that decides whether the
 // library can be used.
 #include "../../platform/temp_folder.h"
-#include "frame/frame_state.h"
-#include "midi/midilib_entries.h"
-#include "midi/midilib_info.h"
+#include "frame/base/frame_state.h"
+#include "midi/binding/midilib_entries.h"
+#include "midi/setup/midilib_info.h"
 
 #include <array>
 #include <cstring>

@@ -2,8 +2,8 @@
 // menu's item and as the toolbar's button sends it, All Notes Off then Reset All Controllers
 // on every channel of each.
 #include "../../platform/window_access.h"
-#include "frame/command_ids.h"
-#include "frame/frame_state.h"
+#include "frame/base/command_ids.h"
+#include "frame/base/frame_state.h"
 #include "jack_peer.h"
 #include "platform/menus.h"
 #include "setup_fixture.h"

@@ -4,8 +4,8 @@
 #include "core/capture_source.h"
 #include "core/synth_source.h"
 #include "gs/patch_engine.h"
-#include "midi/midi_ports.h"
-#include "midi/midi_transmission.h"
+#include "midi/binding/midi_ports.h"
+#include "midi/binding/midi_transmission.h"
 #include "midi_fixture.h"
 #include "real_time_allowed.h"
 

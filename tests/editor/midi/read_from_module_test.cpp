@@ -1,13 +1,13 @@
 // Read from Module on the real start-up with MIDILib.DLL: a module on the JACK test server
 // answers from its memory image; the built-in synthesizer answers from its own state.
 #include "../../platform/window_access.h"
-#include "frame/command_ids.h"
+#include "frame/base/command_ids.h"
 #include "gs/byte_stream.h"
 #include "gs/patch_engine.h"
 #include "gs/value_table.h"
-#include "midi/midi_transmission.h"
-#include "midi/monitor/midi_monitor.h"
-#include "midi/readback/read_from_module.h"
+#include "midi/binding/midi_transmission.h"
+#include "midi/tools/monitor/midi_monitor.h"
+#include "midi/tools/readback/read_from_module.h"
 #include "module_peer.h"
 #include "platform/controls.h"
 #include "setup_fixture.h"

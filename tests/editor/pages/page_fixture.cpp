@@ -1,9 +1,9 @@
 #include "page_fixture.h"
 
 #include "../../../platform/src/window_object.h"
-#include "frame/command_ids.h"
-#include "frame/frame_state.h"
-#include "frame/patch_state.h"
+#include "frame/base/command_ids.h"
+#include "frame/base/frame_state.h"
+#include "frame/base/patch_state.h"
 #include "pages/page_framework.h"
 #include "pages/scale_receive_page.h"
 

@@ -3,7 +3,7 @@
 // transmission that keeps every message it is handed.
 #pragma once
 
-#include "frame/frame_state.h"
+#include "frame/base/frame_state.h"
 #include "gs/control_ids.h"
 #include "gs/gs_message.h"
 #include "gs/patch_engine.h"

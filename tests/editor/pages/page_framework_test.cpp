@@ -1,7 +1,7 @@
 // The common page framework, driven through the real controls of the real page templates.
-#include "frame/command_ids.h"
-#include "frame/frame_state.h"
-#include "frame/patch_state.h"
+#include "frame/base/command_ids.h"
+#include "frame/base/frame_state.h"
+#include "frame/base/patch_state.h"
 #include "gs/tone_list.h"
 #include "page_fixture.h"
 #include "pages/page_framework.h"

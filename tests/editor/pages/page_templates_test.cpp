@@ -1,7 +1,7 @@
 // The nine page templates as the program's resources hold them, and a picture of each page
 // as it opens, left in the build directory to be looked at.
-#include "frame/command_ids.h"
-#include "frame/frame_state.h"
+#include "frame/base/command_ids.h"
+#include "frame/base/frame_state.h"
 #include "page_fixture.h"
 #include "pages/page_templates.h"
 #include "platform/controls.h"

@@ -1,8 +1,8 @@
 // The start-up initialisation and the whole-patch send.
 #include "../../support/gs_reset.h"
-#include "frame/command_ids.h"
-#include "frame/frame_state.h"
-#include "frame/patch_state.h"
+#include "frame/base/command_ids.h"
+#include "frame/base/frame_state.h"
+#include "frame/base/patch_state.h"
 #include "page_fixture.h"
 #include "pages/page_framework.h"
 #include "pages/patch_send.h"

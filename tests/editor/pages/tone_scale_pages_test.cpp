@@ -1,7 +1,7 @@
 // The Tone/Rhythm / Voice Reserve page and the Scale Tuning / Rx Flags page.
-#include "frame/command_ids.h"
-#include "frame/frame_state.h"
-#include "frame/patch_state.h"
+#include "frame/base/command_ids.h"
+#include "frame/base/frame_state.h"
+#include "frame/base/patch_state.h"
 #include "gs/tone_list.h"
 #include "page_fixture.h"
 #include "pages/page_framework.h"

@@ -1,6 +1,6 @@
 // The MIDI menu's items as the menu bar opens, with the real library's status.
-#include "midi/midi_state.h"
-#include "midi/port_state.h"
+#include "midi/binding/midi_state.h"
+#include "midi/binding/port_state.h"
 #include "player/midi_menu.h"
 #include "player/song_loader.h"
 #include "player_fixture.h"

@@ -1,5 +1,5 @@
 // Loading songs into the track table of the running editor.
-#include "midi/midi_state.h"
+#include "midi/binding/midi_state.h"
 #include "player/player_state.h"
 #include "player/song_loader.h"
 #include "player_fixture.h"

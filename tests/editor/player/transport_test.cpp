@@ -1,8 +1,8 @@
 // Play/Pause, Rewind and Load MIDI File of the running editor, heard at the capture port.
 #include "../../support/message_texts.h"
-#include "frame/frame_state.h"
+#include "frame/base/frame_state.h"
 #include "kzqmidi/toolbar.h"
-#include "midi/midi_state.h"
+#include "midi/binding/midi_state.h"
 #include "player/player_state.h"
 #include "player/song_loader.h"
 #include "player_fixture.h"

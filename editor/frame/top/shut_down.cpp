@@ -1,0 +1,31 @@
+#include "shut_down.h"
+
+#include "library/library_window.h"
+#include "midi/binding/midilib_entries.h"
+#include "midi/tools/keyboard/keyboard_window.h"
+#include "midi/tools/monitor/midi_monitor.h"
+#include "platform/messages.h"
+#include "player/playback.h"
+
+namespace frame {
+namespace {
+
+void closeAndQuit() {
+    // Their sounding notes end while the library still takes them.
+    midi::closeKeyboard();
+    midi::closeMonitor();
+    library::closePatchLibrary();
+    midi::midiLib.endAll();
+    PostQuitMessage(0);
+}
+
+const player::Continuation kCloseAndQuit{closeAndQuit, false};
+
+} // namespace
+
+void shutDown() {
+    // A playing song is stopped first; a refused stop keeps the program running.
+    player::runWhenStopped(kCloseAndQuit);
+}
+
+} // namespace frame

@@ -1,0 +1,73 @@
+#include "midi/binding/midi_ports.h"
+
+#include "frame/base/frame_state.h"
+#include "midi/binding/midi_state.h"
+#include "midi/binding/midi_traffic.h"
+#include "midi/binding/midilib_entries.h"
+#include "platform/message_box.h"
+
+#include <array>
+
+namespace midi {
+
+namespace {
+
+constexpr WORD kShortMessagePortSetting = 20;
+constexpr WORD kDamperPedal = 64;
+constexpr std::size_t kErrorTextSize = 1001;
+
+std::array<char, kErrorTextSize + 1> errorText{};
+
+} // namespace
+
+bool openMidiPorts() {
+    if (midiState().playing) {
+        return true;
+    }
+    if (!midiLib.openPorts(frame::frameState().hwndMain)) {
+        reportMidiError();
+        return false;
+    }
+    // The library tells once of an output that could not open or plays no sound; the
+    // others work, so the caller goes on.
+    reportMidiError();
+    return true;
+}
+
+void closeMidiPorts() {
+    if (midiState().playing) {
+        return;
+    }
+    if (!midiLib.closePorts()) {
+        reportMidiError();
+    }
+}
+
+bool reportMidiError() {
+    errorText.fill('\0');
+    if (midiLib.lastError(errorText.data(), kErrorTextSize) == 0) {
+        return false;
+    }
+    MessageBox(nullptr, errorText.data(), "MIDI I/O Error", MB_OK | MB_ICONSTOP | MB_TASKMODAL);
+    return true;
+}
+
+bool releaseSustainAllPorts() {
+    for (short port = 0; port < static_cast<short>(midiState().outPortCount); ++port) {
+        if (!midiLib.setOption(kShortMessagePortSetting, port)) {
+            reportMidiError();
+            return false;
+        }
+        for (WORD status = 0xB0; status <= 0xBF; ++status) {
+            if (!midiLib.sendShort(status, kDamperPedal, 0)) {
+                reportMidiError();
+                return false;
+            }
+            const std::uint8_t sent[] = {static_cast<std::uint8_t>(status), kDamperPedal, 0};
+            noteTraffic(port, sent);
+        }
+    }
+    return true;
+}
+
+} // namespace midi
