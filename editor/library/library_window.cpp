@@ -311,6 +311,8 @@ void initLibrary(HWND dialog) {
     addColumns(listOf(dialog));
     frame::placeWindow(dialog, frame::Placement::ScreenCentre);
     ShowWindow(dialog, SW_SHOW);
+    // Opened from the menu, it comes to the front with the search field ready for typing.
+    SetActiveWindow(dialog);
     SetFocus(GetDlgItem(dialog, kSearchId));
     startReading(dialog);
 }
@@ -373,6 +375,7 @@ bool insideLibrary(HWND window) {
 LRESULT patchLibraryCommand(HWND, UINT, WPARAM, WORD, WORD) {
     if (libraryState().window != nullptr) {
         ShowWindow(libraryState().window, SW_SHOW);
+        SetActiveWindow(libraryState().window);
         SetFocus(GetDlgItem(libraryState().window, kSearchId));
         return 1;
     }

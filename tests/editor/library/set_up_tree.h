@@ -43,9 +43,9 @@ inline gs::PatchStore patchWith(const std::vector<ToneSetting>& tones, std::uint
 
 // A multi-part sound whose stored Parts play the programs given, on bank 0.
 inline Bytes multiPartSound(const std::vector<std::uint8_t>& programs) {
-    const std::string signature = "KZQSC1MPS";
-    Bytes file(signature.begin(), signature.end());
-    file.push_back(static_cast<std::uint8_t>(programs.size()));
+    Bytes file = {'K', 'Z', 'Q', 'S', 'C',
+                  '1', 'M', 'P', 'S', static_cast<std::uint8_t>(programs.size())};
+    file.reserve(file.size() + programs.size() * (1 + 55 + 66));
     file.insert(file.end(), programs.size(), 0x00);
     for (std::uint8_t program : programs) {
         Bytes page(55, 0x40);
