@@ -7,12 +7,12 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 #include <algorithm>
+#include <vector>
 
 namespace platform {
 namespace {
 
 constexpr int kParamRole = Qt::UserRole;
-constexpr const char* kSortsProperty = "listViewSorts";
 
 // Rows sort by the texts of the column, letters of either case together.
 class Row : public QTreeWidgetItem {
@@ -24,17 +24,61 @@ public:
     }
 };
 
+// While drawing is held, new rows wait outside the tree with their texts, and go in together:
+// a row put into the tree costs a change notice per text.
+class ListView : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+    ~ListView() override { qDeleteAll(pending); }
+
+    void hold() {
+        held = true;
+        setUpdatesEnabled(false);
+    }
+    void takePending() {
+        if (pending.empty()) {
+            return;
+        }
+        const bool sorting = isSortingEnabled();
+        setSortingEnabled(false);
+        addTopLevelItems(QList<QTreeWidgetItem*>(pending.begin(), pending.end()));
+        pending.clear();
+        setSortingEnabled(sorting);
+    }
+    void release() {
+        takePending();
+        held = false;
+        setSortingEnabled(sorts);
+        setUpdatesEnabled(true);
+    }
+
+    bool sorts = true;
+    bool held = false;
+    std::vector<QTreeWidgetItem*> pending;
+};
+
 QTreeWidgetItem* rowOf(QTreeWidget* list, WPARAM wParam) {
     const int row = static_cast<int>(static_cast<std::intptr_t>(wParam));
     return row >= 0 && row < list->topLevelItemCount() ? list->topLevelItem(row) : nullptr;
 }
 
-LRESULT insertItem(QTreeWidget* list, const LVITEM& item) {
+// A row added while drawing is held is numbered after the rows in the tree.
+QTreeWidgetItem* newRowOf(ListView* list, WPARAM wParam) {
+    const auto row = static_cast<std::size_t>(static_cast<std::intptr_t>(wParam)) -
+                     static_cast<std::size_t>(list->topLevelItemCount());
+    return row < list->pending.size() ? list->pending[row] : rowOf(list, wParam);
+}
+
+LRESULT insertItem(ListView* list, const LVITEM& item) {
     auto* row = new Row;
     row->setText(0, QString::fromUtf8((item.mask & LVIF_TEXT) != 0 && item.pszText != nullptr
                                           ? item.pszText
                                           : ""));
     row->setData(0, kParamRole, QVariant::fromValue<qlonglong>(item.lParam));
+    if (list->held) {
+        list->pending.push_back(row);
+        return list->topLevelItemCount() + static_cast<int>(list->pending.size()) - 1;
+    }
     const int at = std::clamp(item.iItem, 0, list->topLevelItemCount());
     list->insertTopLevelItem(at, row);
     return list->indexOfTopLevelItem(row);
@@ -104,7 +148,7 @@ LRESULT setItemState(QTreeWidget* list, QTreeWidgetItem* row, const LVITEM& item
 } // namespace
 
 QWidget* makeListView(HWND window, const CREATESTRUCT& create, QWidget* parent) {
-    auto* list = new QTreeWidget(parent);
+    auto* list = new ListView(parent);
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
     list->setAllColumnsShowFocus(true);
@@ -117,7 +161,7 @@ QWidget* makeListView(HWND window, const CREATESTRUCT& create, QWidget* parent) 
     list->header()->setSectionsClickable(sorts);
     list->header()->setSortIndicatorShown(sorts);
     list->setSortingEnabled(sorts);
-    list->setProperty(kSortsProperty, sorts);
+    list->sorts = sorts;
     // Changes the program makes are made with the signals blocked.
     QObject::connect(list, &QTreeWidget::currentItemChanged, list,
                      [window] { notifyParent(window, LVN_ITEMCHANGED); });
@@ -128,8 +172,12 @@ QWidget* makeListView(HWND window, const CREATESTRUCT& create, QWidget* parent) 
 
 LRESULT listViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     WindowObject* record = windowRecord(window);
-    auto* list = qobject_cast<QTreeWidget*>(record->widget.data());
+    auto* list = static_cast<ListView*>(qobject_cast<QTreeWidget*>(record->widget.data()));
     QSignalBlocker quiet(list);
+    if (message != LVM_INSERTITEM && message != LVM_SETITEMTEXT && message != WM_SETREDRAW &&
+        message != LVM_DELETEALLITEMS) {
+        list->takePending();
+    }
     switch (message) {
     case LVM_INSERTCOLUMN: {
         const auto* column = reinterpret_cast<const LVCOLUMN*>(lParam);
@@ -144,7 +192,7 @@ LRESULT listViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         if ((column->mask & LVCF_WIDTH) != 0) {
             list->setColumnWidth(at, column->cx);
         }
-        if (list->columnCount() == 1 && list->property(kSortsProperty).toBool()) {
+        if (list->columnCount() == 1 && list->sorts) {
             list->sortByColumn(0, Qt::AscendingOrder);
         }
         return at;
@@ -152,7 +200,7 @@ LRESULT listViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case LVM_INSERTITEM:
         return insertItem(list, *reinterpret_cast<const LVITEM*>(lParam));
     case LVM_SETITEMTEXT: {
-        QTreeWidgetItem* row = rowOf(list, wParam);
+        QTreeWidgetItem* row = newRowOf(list, wParam);
         const auto* item = reinterpret_cast<const LVITEM*>(lParam);
         if (row == nullptr) {
             return FALSE;
@@ -171,6 +219,8 @@ LRESULT listViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return FALSE;
     case LVM_DELETEALLITEMS:
+        qDeleteAll(list->pending);
+        list->pending.clear();
         list->clear();
         return TRUE;
     case LVM_GETITEMCOUNT:
@@ -199,8 +249,12 @@ LRESULT listViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
                            lParam != 0 ? Qt::DescendingOrder : Qt::AscendingOrder);
         return TRUE;
     case WM_SETREDRAW:
-        list->setUpdatesEnabled(wParam != FALSE);
-        list->setSortingEnabled(wParam != FALSE && list->property(kSortsProperty).toBool());
+        if (wParam != FALSE) {
+            list->release();
+        } else {
+            list->hold();
+            list->setSortingEnabled(false);
+        }
         return 0;
     default:
         return DefWindowProc(window, message, wParam, lParam);
