@@ -12,16 +12,41 @@
 #include "library/set_up_patch.h"
 #include "platform/message_box.h"
 
+#include <algorithm>
+
 namespace library {
 namespace {
 
 bool portsOpen() {
-    const frame::PatchState& patch = frame::patchState();
+    frame::PatchState& patch = frame::patchState();
     if (patch.transmission == nullptr ||
         (patch.patchSendPorts.midiEnabled != nullptr && !patch.patchSendPorts.midiEnabled())) {
         return false;
     }
     return patch.patchSendPorts.openMidiPorts == nullptr || patch.patchSendPorts.openMidiPorts();
+}
+
+void copyEntry(gs::PatchStore& from, gs::PatchStore& to, const gs::EntryKey& key) {
+    const gs::ParamEntry source = gs::lookupParam(from, key.number, key.block);
+    const gs::ParamEntry target = gs::lookupParam(to, key.number, key.block);
+    std::copy(source.current.begin(), source.current.end(), target.current.begin());
+}
+
+// Edits and Undo send each entry they change as they change it; a whole send brings the
+// module to the patch.
+void followOtherSends() {
+    LibraryState& state = libraryState();
+    frame::PatchState& patch = frame::patchState();
+    if (patch.wholePatchSends != state.wholeSendsSeen) {
+        state.moduleHolds = patch.patchStore;
+        state.onModule = -1;
+    } else {
+        for (const gs::EntryKey& key : gs::differingEntries(state.currentSeen, patch.patchStore)) {
+            copyEntry(patch.patchStore, state.moduleHolds, key);
+        }
+    }
+    state.currentSeen = patch.patchStore;
+    state.wholeSendsSeen = patch.wholePatchSends;
 }
 
 void sendToModule(const gs::PatchStore& patch, int onModule) {
@@ -52,16 +77,16 @@ EntryPatch entryPatch(const LibraryEntry& entry) {
 }
 
 void beginAuditions() {
-    libraryState().moduleHolds = frame::patchState().patchStore;
-    libraryState().onModule = -1;
+    LibraryState& state = libraryState();
+    state.moduleHolds = frame::patchState().patchStore;
+    state.onModule = -1;
+    state.currentSeen = frame::patchState().patchStore;
+    state.wholeSendsSeen = frame::patchState().wholePatchSends;
 }
 
 bool audition(int number) {
     LibraryState& state = libraryState();
-    if (state.onModule < 0) {
-        // Edits made since were sent as they were made.
-        state.moduleHolds = frame::patchState().patchStore;
-    }
+    followOtherSends();
     const EntryPatch made = entryPatch(state.entries[static_cast<std::size_t>(number)]);
     if (!made.patch) {
         return false;
@@ -71,12 +96,14 @@ bool audition(int number) {
 }
 
 void restoreCurrentPatch() {
+    followOtherSends();
     if (libraryState().onModule >= 0) {
         sendToModule(frame::patchState().patchStore, -1);
     }
 }
 
 void switchAB(int number) {
+    followOtherSends();
     if (libraryState().onModule >= 0) {
         restoreCurrentPatch();
     } else if (number >= 0) {

@@ -28,6 +28,10 @@ struct LibraryState {
     // entry `onModule` while one is heard.
     gs::PatchStore moduleHolds;
     int onModule = -1;
+    // The current patch and the count of whole sends at the window's last send: what changed
+    // since reached the module from elsewhere (an edit, Undo, Open).
+    gs::PatchStore currentSeen;
+    unsigned wholeSendsSeen = 0;
 };
 
 LibraryState& libraryState();

@@ -130,6 +130,33 @@ TEST_F(LibraryWindowTest, CtrlBAlternatesBetweenTheCurrentPatchAndTheEntry) {
     EXPECT_EQ(sentSince(mark), differences(slap, current)) << "closing restores";
 }
 
+TEST_F(LibraryWindowTest, EditsAndWholeSendsMadeWhileAnEntryIsHeardAreTakenIntoAccount) {
+    openLibrary();
+    type("bass");
+    key(Qt::Key_Down);
+    gs::PatchStore heard = *library::entryPatch(entryNamed("Fretless Room.SCD")).patch;
+    // An edit on the open page reaches the module over what it holds.
+    std::size_t mark = capturedHex().size();
+    setup_files::scroll(setup_files::kPartLevel, SB_LINELEFT);
+    ASSERT_EQ(sentSince(mark).size(), 1u);
+    const auto level = [](gs::PatchStore& patch) {
+        return gs::lookupParam(patch, setup_files::kPartLevel, frame::patchState().curPartBlock)
+            .current;
+    };
+    std::ranges::copy(level(frame::patchState().patchStore), level(heard).begin());
+    mark = capturedHex().size();
+    key(Qt::Key_Down);
+    const gs::PatchStore slap = *library::entryPatch(entryNamed("tief bass.MID")).patch;
+    EXPECT_EQ(sentSince(mark), differences(heard, slap));
+
+    // After a whole send the module holds the patch: there is nothing to put back.
+    command(cmd::kResetToCurrent);
+    mark = capturedHex().size();
+    SendMessage(window(), WM_COMMAND, IDCANCEL, 0);
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_TRUE(sentSince(mark).empty());
+}
+
 TEST_F(LibraryWindowTest, AMultiPartEntryIsHeardInFreePartsOfTheCurrentPatch) {
     openLibrary();
     type("strings");
