@@ -103,4 +103,19 @@ TEST_F(PatchLibraryDesktopTest, EscapeClosesTheWindowAndPutsTheCurrentPatchBack)
     EXPECT_EQ(frame::patchState().szCurPatchFile, "UNTITLED") << "nothing was used";
 }
 
+TEST_F(PatchLibraryDesktopTest, ADoubleClickOnARowUsesItsEntry) {
+    auto* rowsWidget = static_cast<QTreeWidget*>(widgetOf(list()));
+    // A patch file: Open shows no box, which on the desktop would wait for a person.
+    QTreeWidgetItem* fretless =
+        rowsWidget->findItems("Fretless Room.SCD", Qt::MatchExactly).value(0);
+    ASSERT_NE(fretless, nullptr);
+    const QRect row = rowsWidget->visualItemRect(fretless);
+    const QPoint centre = onScreen(list(), rowsWidget->viewport()->mapTo(rowsWidget, row.center()));
+    desktop().click(centre.x(), centre.y());
+    desktop().click(centre.x(), centre.y());
+    ASSERT_TRUE(pumpUntil(
+        [&] { return frame::patchState().szCurPatchFile == tree.file("Fretless Room.SCD"); }));
+    EXPECT_EQ(onModule(), "current patch") << "the module holds the patch it became";
+}
+
 } // namespace

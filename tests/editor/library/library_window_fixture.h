@@ -7,6 +7,7 @@
 #include "frame/top/start_up.h"
 #include "gs/gs_message.h"
 #include "gs/patch_difference.h"
+#include "library/compare_lines.h"
 #include "library/compare_window.h"
 #include "library/library_audition.h"
 #include "library/library_state.h"
@@ -15,6 +16,7 @@
 #include "set_up_tree.h"
 
 #include <QApplication>
+#include <QTreeWidget>
 #include <cstdio>
 
 class LibraryWindowTest : public CapturePortTest {

@@ -1,6 +1,8 @@
 // The Patch Library window on the real start-up, with the bytes at the capture port: the
 // list, the search, audition by differences, Use, Escape, A/B and Compare.
 #include "../../support/gs_reset.h"
+#include "files/multi_part_dialog.h"
+#include "library/library_folder.h"
 #include "library_window_fixture.h"
 #include "pages/undo_steps.h"
 
@@ -11,6 +13,7 @@ namespace {
 using setup_files::command;
 using setup_files::patchStream;
 using Names = std::vector<std::string>;
+using library_test::setUpTreeFiles;
 
 TEST_F(LibraryWindowTest, OpensWithTheSearchFocusedAndListsTheTreeInColumns) {
     openLibrary();
@@ -201,6 +204,93 @@ TEST_F(LibraryWindowTest, CompareListsEveryDifferingParameterWithBothValues) {
     EXPECT_EQ(lines, (Names{"Reverb Macro | Hall 2 | Room 1",
                             "Part 1 Instrument | 000-001  Piano 1 | 000-036  Fretless Bass",
                             "Part 2 Instrument | 000-001  Piano 1 | 000-053  Choir Aahs"}));
+}
+
+TEST_F(LibraryWindowTest, UseOfAMultiPartEntryIsAMultiPartLoadAskingWhere) {
+    openLibrary();
+    type("strings");
+    key(Qt::Key_Down);
+    bool asked = false;
+    later([&] {
+        HWND dialog = FindWindow(nullptr, "Multi-Part Load");
+        ASSERT_NE(dialog, nullptr);
+        asked = true;
+        SetDlgItemText(dialog, files::kMplStartPartId, "5");
+        SetDlgItemText(dialog, files::kMplChannelId, "5");
+        SendMessage(dialog, WM_COMMAND, IDOK, 0);
+    });
+    std::size_t mark = capturedHex().size();
+    SendMessage(window(), WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(asked);
+    const auto program = [](int part) {
+        return gs::lookupParam(frame::patchState().patchStore, gs::kParamToneNumber,
+                               gs::partToBlock(part))
+            .current[1];
+    };
+    EXPECT_EQ(program(5), 48);
+    EXPECT_EQ(program(6), 80);
+    EXPECT_EQ(program(1), 0) << "where the load was asked to put it, not where it was heard";
+    const auto sent = sentSince(mark);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.front(), test_support::kGsResetHex) << "a whole send, as Multi-Part Load";
+}
+
+TEST_F(LibraryWindowTest, CompareOfTwoSelectedEntriesNamesBoth) {
+    openLibrary();
+    type("bass");
+    LVITEM select{};
+    select.state = select.stateMask = LVIS_SELECTED;
+    SendMessage(list(), LVM_SETITEMSTATE, static_cast<WPARAM>(-1),
+                reinterpret_cast<LPARAM>(&select));
+    std::vector<std::string> columns;
+    std::string count;
+    later([&] {
+        HWND dialog = FindWindow(nullptr, "Compare");
+        ASSERT_NE(dialog, nullptr);
+        HWND compared = GetDlgItem(dialog, library::kCompareListId);
+        auto* header = static_cast<QTreeWidget*>(widgetOf(compared))->headerItem();
+        for (int column = 0; column < 3; ++column) {
+            columns.push_back(header->text(column).toStdString());
+        }
+        char text[64] = {};
+        GetDlgItemText(dialog, library::kCompareCountId, text, sizeof text);
+        count = text;
+        SendMessage(dialog, WM_COMMAND, IDOK, 0);
+    });
+    SendMessage(window(), WM_COMMAND, library::kCompareId, 0);
+    EXPECT_EQ(columns, (Names{"Parameter", "Fretless Room.SCD", "tief bass.MID"}));
+    const auto lines =
+        library::compareLines(*library::entryPatch(entryNamed("Fretless Room.SCD")).patch,
+                              *library::entryPatch(entryNamed("tief bass.MID")).patch);
+    EXPECT_EQ(count, std::to_string(lines.size()) + " parameters differ.");
+}
+
+TEST_F(LibraryWindowTest, FolderChoosesAnotherFolderKeptInTheIniAndReadsIt) {
+    openLibrary();
+    TempFolder other;
+    library_test::writeTreeFile(other.path(), setUpTreeFiles()[1]);
+    const std::vector<std::string> typed = {"relative/path", other.path()};
+    std::size_t answered = 0;
+    std::function<void()> answer = [&] {
+        HWND dialog = FindWindow(nullptr, "Library Folder");
+        ASSERT_NE(dialog, nullptr);
+        SetDlgItemText(dialog, library::kFolderEditId, typed[answered].c_str());
+        if (++answered < typed.size()) {
+            later(answer); // the refused path leaves the dialog open
+        }
+        SendMessage(dialog, WM_COMMAND, IDOK, 0);
+    };
+    later(answer);
+    boxes.clear();
+    SendMessage(window(), WM_COMMAND, library::kFolderId, 0);
+    EXPECT_EQ(boxTexts(), Names{"Please give the full path of an existing folder."});
+    EXPECT_TRUE(pumpUntil([] { return library::libraryState().scanDone && rowCount() == 1; }));
+    EXPECT_EQ(shownNames(), Names{"Power Hall.SYX"});
+    char kept[256] = {};
+    GetPrivateProfileString("Zandor!", "LibraryDir", "", kept, sizeof kept, "KZQMIDI.INI");
+    EXPECT_EQ(kept, other.path());
+    library::closePatchLibrary();
+    EXPECT_EQ(library::libraryFolder(), other.path());
 }
 
 TEST_F(LibraryWindowTest, TheListFollowsTheFolderWhileOpen) {
