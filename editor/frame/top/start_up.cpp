@@ -1,6 +1,8 @@
 #include "start_up.h"
 
 #include "ctl3d_entries.h"
+#include "explore/windows/explore_navigation.h"
+#include "explore/windows/mixer_window.h"
 #include "frame/base/configuration.h"
 #include "frame/base/dialog_services.h"
 #include "frame/base/fatal_error.h"
@@ -116,6 +118,9 @@ void routeLoopMessage(HACCEL accelerators, MSG& message) {
     if (frameState().hwndPage != nullptr && IsDialogMessage(frameState().hwndPage, &message)) {
         return;
     }
+    if (explore::exploreDialogMessage(message)) {
+        return;
+    }
     if (library::patchLibraryMessage(message)) {
         return;
     }
@@ -149,6 +154,7 @@ void bindLibraries() {
     patchState().transmission = &midiTransmission;
     frame::patchState().patchSendPorts = {[] { return midi::midiState().midiEnabled != 0; },
                                           midi::openMidiPorts, midi::closeMidiPorts};
+    patchState().showPatchElsewhere = explore::mixerFollowPatch;
 }
 
 int WinMain(HINSTANCE instance, HINSTANCE previousInstance, const char*, int) {

@@ -19,7 +19,7 @@ void bindLibraries();
 bool initApplication();
 
 // One message of the loop: accelerators, then the page keys, then the open page's dialog
-// keys, then the Patch Library's keys, then dispatch.
+// keys, then the keys of the explore windows and of the Patch Library, then dispatch.
 void routeLoopMessage(HACCEL accelerators, MSG& message);
 // Routes every message until the quit message, whose exit code it returns.
 int runMessageLoop(HACCEL accelerators);
