@@ -21,6 +21,7 @@
 #include "platform/resources.h"
 #include "platform/system.h"
 #include "player/player_state.h"
+#include "start_up_file.h"
 
 #include <cstdio>
 #include <cstring>
@@ -66,7 +67,7 @@ bool loadFanfare() {
     return true;
 }
 
-bool initApplication() {
+bool initApplication(const char* commandLine) {
     frameState().hResLib = LoadLibrary("KZQMIDI.DLL");
     if (frameState().hResLib == nullptr) {
         fatalError("cannot load KZQMIDI.DLL");
@@ -102,7 +103,11 @@ bool initApplication() {
         showMessage(MessageKind::Error, kBadDirectories);
     }
     player::playerState().trackTable = player::TrackTable{};
-    return pages::initPatch() == 1;
+    if (pages::initPatch() != 1) {
+        return false;
+    }
+    openStartUpFile(commandLine);
+    return true;
 }
 
 int runMessageLoop(HACCEL accelerators) {
@@ -143,7 +148,7 @@ void bindLibraries() {
                                           midi::openMidiPorts, midi::closeMidiPorts};
 }
 
-int WinMain(HINSTANCE instance, HINSTANCE previousInstance, const char*, int) {
+int WinMain(HINSTANCE instance, HINSTANCE previousInstance, const char* commandLine, int) {
     frameState().hInstApp = instance;
     bindLibraries();
     ctl3d.registerApp(frameState().hInstApp);
@@ -151,7 +156,7 @@ int WinMain(HINSTANCE instance, HINSTANCE previousInstance, const char*, int) {
     if (previousInstance == nullptr && !registerMainWindowClass()) {
         return 0;
     }
-    if (!initApplication()) {
+    if (!initApplication(commandLine)) {
         return 0;
     }
     HACCEL accelerators = LoadAccelerators(frameState().hInstApp, "Accelerators");
