@@ -7,5 +7,7 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    return frame::WinMain(GetModuleHandle(nullptr), nullptr, "", SW_SHOWNORMAL);
+    // One file, as the desktop entry's %f passes it; Qt has taken its own options already.
+    return frame::WinMain(GetModuleHandle(nullptr), nullptr, argc > 1 ? argv[1] : "",
+                          SW_SHOWNORMAL);
 }
