@@ -2,9 +2,9 @@
 // and the file it came from.
 #pragma once
 
+#include "frame/base/patch_midi.h"
 #include "gs/patch_history.h"
 #include "gs/patch_store.h"
-#include "gs/transmission.h"
 #include "gs/value_table.h"
 
 #include <cstdint>
@@ -12,22 +12,11 @@
 
 namespace frame {
 
-// What the whole-patch send needs of the MIDI ports; the MIDI side fills these in at
-// start-up. Left empty, MIDI counts as enabled whenever there is a transmission and the
-// ports need no opening.
-struct PatchSendPorts {
-    bool (*midiEnabled)() = nullptr;
-    // False when the ports could not be opened (the error has been shown).
-    bool (*openMidiPorts)() = nullptr;
-    void (*closeMidiPorts)() = nullptr;
-};
-
 struct PatchState {
     gs::PatchStore patchStore;
     gs::ValueTable valueTable{};
-    // Where the patch engine sends its messages; set by the start-up.
-    gs::Transmission* transmission = nullptr;
-    PatchSendPorts patchSendPorts;
+    // Where the patch goes to MIDI; set by the start-up.
+    PatchMidi* patchMidi = nullptr;
     // The current Part as a block index (0 is Part 10).
     int curPartBlock = 1;
     bool patchDirty = false;

@@ -138,9 +138,7 @@ void bindLibraries() {
         fatalError("cannot load CTL3D.DLL");
     }
     static midi::MidiTransmission midiTransmission;
-    patchState().transmission = &midiTransmission;
-    frame::patchState().patchSendPorts = {[] { return midi::midiState().midiEnabled != 0; },
-                                          midi::openMidiPorts, midi::closeMidiPorts};
+    patchState().patchMidi = &midiTransmission;
 }
 
 int WinMain(HINSTANCE instance, HINSTANCE previousInstance, const char*, int) {

@@ -33,6 +33,18 @@ void dispatchOnePendingMessage() {
 
 } // namespace
 
+bool MidiTransmission::midiEnabled() {
+    return midiState().midiEnabled != 0;
+}
+
+bool MidiTransmission::openMidiPorts() {
+    return midi::openMidiPorts();
+}
+
+void MidiTransmission::closeMidiPorts() {
+    midi::closeMidiPorts();
+}
+
 void MidiTransmission::sendEditedEntry(const gs::EntryToSend& entry) {
     if (midiState().midiEnabled == 0) {
         return;
