@@ -7,7 +7,7 @@
 #include "midi/binding/midi_input.h"
 #include "midi/binding/midi_ports.h"
 #include "midi/binding/midi_state.h"
-#include "midi/binding/midi_traffic.h"
+#include "midi/binding/midilib_calls.h"
 #include "midi/binding/midilib_entries.h"
 #include "midi/tools/readback/module_patch.h"
 #include "midi/tools/readback/module_read_state.h"
@@ -68,11 +68,10 @@ bool readBlock(std::size_t index) {
     moduleReadState().badChecksum = false;
     const auto request =
         gs::buildDataRequest(frame::patchState().patchStore.deviceId, block.address, block.size);
-    if (!midiLib.sendSysEx(request.data(), static_cast<DWORD>(request.size()))) {
+    if (!sendSysExMessage(request)) {
         reportMidiError();
         return false;
     }
-    noteTraffic(midiState().sysexPortIndex, request);
     const DWORD asked = GetTickCount();
     for (;;) {
         takeReceivedMessages();
