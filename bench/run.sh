@@ -6,12 +6,18 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$top/build}
-cmake --build "$build" --target midilib_bench synth_bench patch_send_bench read_back_bench
+cmake --build "$build" --target midilib_bench synth_bench synth_memory_bench patch_send_bench \
+    read_back_bench
 name="midilib-bench-$$"
 state=$(mktemp -d)
 trap '"$top/tests/midilib/jack_server.sh" stop "$name" "$state"; rm -rf "$state"' EXIT
 "$top/tests/midilib/jack_server.sh" start "$name" "$state" 2>/dev/null
 JACK_DEFAULT_SERVER=$name "$build/midilib_bench"
 "$build/synth_bench"
+# Every installed SoundFont, and those named in ZANDOR_BENCH_SOUNDFONTS (space-separated).
+echo
+for font in /usr/share/sounds/sf2/*.sf2 ${ZANDOR_BENCH_SOUNDFONTS:-}; do
+    [[ -L $font ]] || "$build/synth_memory_bench" "$font"
+done
 JACK_DEFAULT_SERVER=$name QT_QPA_PLATFORM=offscreen "$build/patch_send_bench"
 JACK_DEFAULT_SERVER=$name "$build/read_back_bench"

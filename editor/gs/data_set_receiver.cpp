@@ -1,7 +1,8 @@
 #include "data_set_receiver.h"
 
 #include "entry_order.h"
-#include "gs_message.h"
+#include "gsproto/gs_frame.h"
+#include "gsproto/gs_parse.h"
 #include "patch_engine.h"
 
 #include <algorithm>
@@ -9,11 +10,6 @@
 
 namespace gs {
 namespace {
-
-constexpr std::uint8_t kRoland = 0x41;
-constexpr std::uint8_t kModelGs = 0x42;
-constexpr std::uint8_t kDataSet = 0x12;
-constexpr std::size_t kHeaderSize = 8; // F0, maker, device, model, command, address
 
 // Addresses count in 7-bit digits: 40 00 7F is followed by 40 01 00.
 int linearAddress(std::uint8_t high, std::uint8_t middle, std::uint8_t low) {
@@ -59,18 +55,18 @@ void resetToDefaults(PatchStore& store) {
 } // namespace
 
 DataSetOutcome receiveDataSet(PatchStore& store, std::span<const std::uint8_t> message) {
-    if (message.size() < kHeaderSize + 3 || message[1] != kRoland || message[3] != kModelGs ||
-        message[4] != kDataSet) {
+    const auto parsed = gsproto::parseGsMessage(message);
+    if (!parsed || parsed->command != gsproto::kDataSet1) {
         return DataSetOutcome::NotGsDataSet;
     }
-    if (message[2] != store.deviceId) {
+    if (parsed->deviceId != store.deviceId) {
         return DataSetOutcome::OtherDevice;
     }
-    const GsAddress address{message[5], message[6], message[7]};
-    const auto data = message.subspan(kHeaderSize, message.size() - kHeaderSize - 2);
-    if (gsChecksum(address, data) != message[message.size() - 2]) {
+    if (!parsed->checksumGood) {
         return DataSetOutcome::BadChecksum;
     }
+    const GsAddress address = parsed->address;
+    const auto data = parsed->body;
     const int resetAddress = linearAddress(kAddressHigh, 0x00, 0x7F);
     const int base = linearAddress(address.high, address.middle, address.low);
     bool applied = false;

@@ -1,6 +1,8 @@
 #include "message_words.h"
 
 #include "data_request.h"
+#include "gsproto/gs_frame.h"
+#include "gsproto/gs_parse.h"
 #include "list_texts.h"
 #include "param_numbers.h"
 #include "tone_list.h"
@@ -11,9 +13,6 @@
 
 namespace gs {
 namespace {
-
-constexpr std::uint8_t kDataRequest = 0x11;
-constexpr std::uint8_t kDataSet = 0x12;
 
 struct NameRow {
     int number;
@@ -211,9 +210,9 @@ std::string addressText(std::uint32_t address) {
     return out;
 }
 
-std::string describeRequest(std::span<const std::uint8_t> message) {
-    const std::uint32_t address = addressNumber({message[5], message[6], message[7]});
-    const std::uint32_t size = addressNumber({message[8], message[9], message[10]});
+std::string describeRequest(const gsproto::GsMessage& request) {
+    const std::uint32_t address = addressNumber(request.address);
+    const std::uint32_t size = gsproto::requestedSize(request);
     const EntryAt* entry = entryAt(address);
     if (entry != nullptr && static_cast<std::uint32_t>(entry->size) == size) {
         return "Request " + whereOf(*entry);
@@ -224,9 +223,10 @@ std::string describeRequest(std::span<const std::uint8_t> message) {
 } // namespace
 
 std::string describeGsMessage(std::span<const std::uint8_t> message, const PatchStore& context) {
-    if (message.size() == 13 && message[0] == 0xF0 && message[1] == 0x41 &&
-        message[2] == context.deviceId && message[3] == 0x42 && message[4] == kDataRequest) {
-        return describeRequest(message);
+    const auto parsed = gsproto::parseGsMessage(message);
+    if (parsed && parsed->command == gsproto::kDataRequest1 &&
+        parsed->deviceId == context.deviceId) {
+        return describeRequest(*parsed);
     }
     const DataSetAnswer answer = readDataSet(message, context.deviceId);
     if (answer.kind == AnswerKind::BadChecksum) {

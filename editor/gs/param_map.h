@@ -2,6 +2,7 @@
 // default, how it is shown and the range the editor allows.
 #pragma once
 
+#include "gsproto/gs_address.h"
 #include "param_numbers.h"
 
 #include <array>
@@ -38,11 +39,7 @@ enum class ShownAs : std::uint8_t {
     ToneNumber,  // list position of bank and program
 };
 
-struct GsAddress {
-    std::uint8_t high;
-    std::uint8_t middle;
-    std::uint8_t low;
-};
+using gsproto::GsAddress;
 
 // A global parameter with data: its address, size and default bytes.
 struct SystemEntry {

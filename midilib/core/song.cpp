@@ -1,15 +1,13 @@
 #include "core/song.h"
 
 #include "core/track_parser.h"
+#include "gsproto/gs_parse.h"
 
 #include <algorithm>
 
 namespace midilib {
 
 namespace {
-
-constexpr std::uint8_t kRolandId = 0x41;
-constexpr std::uint8_t kRequestData1 = 0x11;
 
 struct TrackFaultAt {
     std::uint64_t tick;
@@ -31,15 +29,7 @@ void appendMessage(Song& song, std::vector<SongEvent>& events, std::uint64_t tic
 } // namespace
 
 bool isDataRequest(Bytes message) {
-    if (message.size() < 5 || message[0] != 0xF0 || message[1] != kRolandId) {
-        return false;
-    }
-    // One-byte model IDs, and the longer ones that start with 00.
-    std::size_t command = 4;
-    while (command < message.size() && message[command - 1] == 0x00) {
-        ++command;
-    }
-    return command < message.size() && message[command] == kRequestData1;
+    return gsproto::isRolandDataRequest(message);
 }
 
 std::optional<Song> buildSong(std::uint16_t division,

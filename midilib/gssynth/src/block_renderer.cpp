@@ -37,8 +37,9 @@ int eventCost(const Message& message, int voices) {
 
 } // namespace
 
-BlockRenderer::BlockRenderer(SynthState& state, Inbox& inbox, double sampleRate, int eventQueueSize)
-    : state_(state), inbox_(inbox), budget_(eventQueueSize / 2),
+BlockRenderer::BlockRenderer(SynthState& state, Inbox& inbox, std::mutex& fluidApi,
+                             double sampleRate, int eventQueueSize)
+    : state_(state), inbox_(inbox), fluidApi_(fluidApi), budget_(eventQueueSize / 2),
       quietFramesBeforeIdle_(static_cast<std::uint64_t>(kQuietSecondsBeforeIdle * sampleRate)),
       voiceList_(static_cast<std::size_t>(fluid_synth_get_polyphony(state.synth)) + 1, nullptr),
       limiter_(sampleRate) {}
@@ -71,8 +72,13 @@ void BlockRenderer::applyWithinBudget() {
 }
 
 void BlockRenderer::render(float* left, float* right, int frames) {
+    const std::unique_lock fluidApi(fluidApi_, std::try_to_lock);
+    renderBlocks(left, right, frames, fluidApi.owns_lock());
+}
+
+void BlockRenderer::renderBlocks(float* left, float* right, int frames, bool mayCallFluid) {
     while (frames > 0) {
-        if (offset_ == 0) {
+        if (offset_ == 0 && mayCallFluid) {
             applyWaiting();
         }
         const int count = std::min(frames, kFluidBlock - offset_);
@@ -89,7 +95,7 @@ void BlockRenderer::render(float* left, float* right, int frames) {
             offset_ = (offset_ + count) % kFluidBlock;
             renderedFrames_.fetch_add(static_cast<std::uint64_t>(count), std::memory_order_relaxed);
             noteLevel(left, right, count);
-            if (offset_ == 0) {
+            if (offset_ == 0 && mayCallFluid) {
                 noteVoices();
                 idle_ = quietFrames_ >= quietFramesBeforeIdle_ &&
                         fluid_synth_get_active_voice_count(state_.synth) == 0 && pending_.empty();

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <mutex>
 #include <vector>
 
 namespace gssynth {
@@ -27,10 +28,13 @@ struct RenderCounters {
 // The one place that calls FluidSynth once the synthesizer runs: before each of
 // FluidSynth's blocks it applies the waiting messages, no more than the queue takes before
 // that block empties it; the rest wait for the next block, in order. When nothing has
-// sounded for a while it stops rendering until the next message.
+// sounded for a while it stops rendering until the next message. While a tone loads
+// elsewhere (`fluidApi` held) it only renders: FluidSynth's other calls would wait for the
+// load.
 class BlockRenderer {
 public:
-    BlockRenderer(SynthState& state, Inbox& inbox, double sampleRate, int eventQueueSize);
+    BlockRenderer(SynthState& state, Inbox& inbox, std::mutex& fluidApi, double sampleRate,
+                  int eventQueueSize);
 
     // Applies the waiting messages the queue takes now, without rendering.
     void applyWaiting();
@@ -39,11 +43,13 @@ public:
 
 private:
     void applyWithinBudget();
+    void renderBlocks(float* left, float* right, int frames, bool mayCallFluid);
     void noteLevel(const float* left, const float* right, int frames);
     void noteVoices();
 
     SynthState& state_;
     Inbox& inbox_;
+    std::mutex& fluidApi_;
     std::deque<Message> pending_;
     const int budget_;
     const std::uint64_t quietFramesBeforeIdle_;

@@ -7,6 +7,7 @@
 #include "inbox.h"
 #include "sound_font_path.h"
 #include "synth_state.h"
+#include "tone_preloader.h"
 
 #include <algorithm>
 
@@ -47,7 +48,9 @@ GsSynth::GsSynth(const GsSynthConfig& config) : sampleRate_(config.sampleRate) {
     }
     const int queueVoices = std::max(kEventQueueVoices, config.polyphony);
     fluid_settings_setnum(settings_.get(), "synth.sample-rate", config.sampleRate);
-    fluid_settings_setint(settings_.get(), "synth.midi-channels", kBlockCount);
+    fluid_settings_setint(settings_.get(), "synth.midi-channels", TonePreloader::kChannelsNeeded);
+    // A SoundFont's samples are read as the Parts' tones need them, not all at start.
+    fluid_settings_setint(settings_.get(), "synth.dynamic-sample-loading", 1);
     fluid_settings_setint(settings_.get(), "synth.polyphony", queueVoices);
     synth_.reset(new_fluid_synth(settings_.get()));
     if (!synth_) {
@@ -71,9 +74,11 @@ GsSynth::GsSynth(const GsSynthConfig& config) : sampleRate_(config.sampleRate) {
     state_->gain = config.gain;
     state_->deviceId = config.deviceId;
     resetModule(*state_);
+    preloader_ =
+        std::make_unique<TonePreloader>(synth_.get(), soundFontId, config.deviceId, fluidApi_);
 
     inbox_ = std::make_unique<Inbox>();
-    renderer_ = std::make_unique<BlockRenderer>(*state_, *inbox_, config.sampleRate,
+    renderer_ = std::make_unique<BlockRenderer>(*state_, *inbox_, fluidApi_, config.sampleRate,
                                                 queueVoices * kEventsPerQueueVoice);
     const AudioOutputChoice choice = chooseAudioOutput(config.audioOutput, config.wavFile);
     offline_ = choice.output == "none";
@@ -94,6 +99,7 @@ void GsSynth::send(std::span<const std::uint8_t> message) {
     if (message.empty()) {
         return;
     }
+    preloader_->notice(message);
     inbox_->push(message);
     if (offline_) {
         std::lock_guard lock(mutex_);

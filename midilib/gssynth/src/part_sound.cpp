@@ -1,5 +1,7 @@
 #include "part_sound.h"
 
+#include "tone_select.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -71,15 +73,6 @@ double amplitudeCentibels(double factor) {
     return factor <= 0.001 ? 1440.0 : -200.0 * std::log10(factor);
 }
 
-bool selectPreset(const SynthState& state, int channel, int bank, int program) {
-    fluid_sfont_t* font = fluid_synth_get_sfont_by_id(state.synth, state.soundFontId);
-    if (font == nullptr || fluid_sfont_get_preset(font, bank, program) == nullptr) {
-        return false;
-    }
-    return fluid_synth_program_select(state.synth, channel, state.soundFontId, bank, program) ==
-           FLUID_OK;
-}
-
 } // namespace
 
 int fluidChannel(int block) {
@@ -102,28 +95,13 @@ void applyMasterPan(SynthState& state, int) {
     }
 }
 
-// A variation the SoundFont lacks falls back to its sub-capital (the bank's multiple of 8),
-// then to the capital tone of bank 0; a missing drum set to its family, then the standard set.
 void applyTone(SynthState& state, int block) {
     const int channel = fluidChannel(block);
-    const int bank = state.part(block, part_at::kToneBank);
-    const int program = state.part(block, part_at::kToneProgram);
-    if (state.isRhythm(block)) {
-        constexpr int kDrumBank = 128;
-        fluid_synth_set_channel_type(state.synth, channel, CHANNEL_TYPE_DRUM);
-        for (int kit : {program, program & ~7, 0}) {
-            if (selectPreset(state, channel, kDrumBank, kit)) {
-                return;
-            }
-        }
-        return;
-    }
-    fluid_synth_set_channel_type(state.synth, channel, CHANNEL_TYPE_MELODIC);
-    for (int candidate : {bank, bank & ~7, 0}) {
-        if (selectPreset(state, channel, candidate, program)) {
-            return;
-        }
-    }
+    const bool rhythm = state.isRhythm(block);
+    fluid_synth_set_channel_type(state.synth, channel,
+                                 rhythm ? CHANNEL_TYPE_DRUM : CHANNEL_TYPE_MELODIC);
+    selectTone(state.synth, state.soundFontId, channel, rhythm,
+               state.part(block, part_at::kToneBank), state.part(block, part_at::kToneProgram));
 }
 
 void applyReceiveChannel(SynthState& state, int block) {

@@ -1,33 +1,24 @@
 #include "system_exclusive.h"
 
 #include "gs_address_map.h"
+#include "gsproto/gs_frame.h"
+#include "gsproto/gs_parse.h"
 
 #include <algorithm>
 #include <initializer_list>
-#include <numeric>
 
 namespace gssynth {
 namespace {
 
-constexpr std::uint8_t kRoland = 0x41;
-constexpr std::uint8_t kGsModel = 0x42;
-constexpr std::uint8_t kDataSet = 0x12;
 constexpr std::uint8_t kUniversalNonRealTime = 0x7E;
 constexpr std::uint8_t kUniversalRealTime = 0x7F;
 
-// F0 41 dev 42 12, three address bytes, data, checksum, F7.
-void dataSet(SynthState& state, std::span<const std::uint8_t> message) {
-    constexpr std::size_t kFrame = 10;
-    if (message.size() < kFrame + 1 || message[2] != state.deviceId) {
-        return;
+void dataSet(SynthState& state, const gsproto::GsMessage& message) {
+    if (message.command == gsproto::kDataSet1 && message.deviceId == state.deviceId &&
+        message.checksumGood) {
+        writeGs(state, message.address.high, message.address.middle, message.address.low,
+                message.body);
     }
-    const auto summed = message.subspan(5, message.size() - 6);
-    if (std::any_of(summed.begin(), summed.end(), [](std::uint8_t b) { return b > 0x7F; }) ||
-        std::accumulate(summed.begin(), summed.end(), 0) % 128 != 0) {
-        return;
-    }
-    const auto data = message.subspan(8, message.size() - kFrame);
-    writeGs(state, message[5], message[6], message[7], data);
 }
 
 void universal(SynthState& state, std::span<const std::uint8_t> message) {
@@ -52,8 +43,8 @@ void playSystemExclusive(SynthState& state, std::span<const std::uint8_t> messag
     if (message.size() < 5 || message.front() != 0xF0 || message.back() != 0xF7) {
         return;
     }
-    if (message[1] == kRoland && message[3] == kGsModel && message[4] == kDataSet) {
-        dataSet(state, message);
+    if (const auto gs = gsproto::parseGsMessage(message)) {
+        dataSet(state, *gs);
     } else if (message[1] == kUniversalNonRealTime || message[1] == kUniversalRealTime) {
         universal(state, message);
     }

@@ -32,8 +32,4 @@ TEST(GsMessage, SixteenDataBytesMakeTwentySixAndTheChecksumStaysSevenBit) {
     EXPECT_EQ(message[25], 0xF7);
 }
 
-TEST(GsMessage, ChecksumOfZeroSumIsZero) {
-    EXPECT_EQ(gs::gsChecksum({0x40, 0x40, 0x00}, Bytes{0x00}), 0x00);
-}
-
 } // namespace

@@ -45,6 +45,7 @@ public:
 struct SynthState;
 class Inbox;
 class BlockRenderer;
+class TonePreloader;
 class AudioOutput;
 
 struct SynthCounters {
@@ -109,7 +110,9 @@ private:
     std::unique_ptr<fluid_synth_t, FluidDeleter> synth_;
     std::unique_ptr<SynthState> state_;
     std::unique_ptr<Inbox> inbox_;
+    std::mutex fluidApi_; // see TonePreloader
     std::unique_ptr<BlockRenderer> renderer_;
+    std::unique_ptr<TonePreloader> preloader_;
     std::mutex mutex_; // the renderer's, for render() and the "none" output's sends
     std::unique_ptr<AudioOutput> output_;
     bool offline_ = false;

@@ -1,0 +1,35 @@
+// GS messages as a module takes them, byte for byte.
+#include "gsproto/checksum.h"
+#include "gsproto/gs_build.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+TEST(GsBuild, DataSetsAreTheKnownMessages) {
+    EXPECT_EQ(gsproto::buildDataSet(0x10, {0x40, 0x00, 0x7F}, Bytes{0x00}),
+              (Bytes{0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7}));
+    EXPECT_EQ(gsproto::buildDataSet(0x11, {0x40, 0x00, 0x04}, Bytes{0x64}),
+              (Bytes{0xF0, 0x41, 0x11, 0x42, 0x12, 0x40, 0x00, 0x04, 0x64, 0x58, 0xF7}));
+}
+
+TEST(GsBuild, DataRequestCarriesTheSizeAsThreeSevenBitBytes) {
+    // 40 10 00, 0x100 bytes: the size is 00 02 00.
+    EXPECT_EQ(
+        gsproto::buildDataRequest(0x10, {0x40, 0x10, 0x00}, 0x100),
+        (Bytes{0xF0, 0x41, 0x10, 0x42, 0x11, 0x40, 0x10, 0x00, 0x00, 0x02, 0x00, 0x2E, 0xF7}));
+}
+
+TEST(GsBuild, ChecksumMakesTheSumAMultipleOf128) {
+    EXPECT_EQ(gsproto::checksum({0x40, 0x40, 0x00}, Bytes{0x00}), 0x00);
+    const Bytes data(16, 0x7F);
+    const unsigned sum = 0x40 + 0x01 + 0x10 + 16 * 0x7F;
+    const std::uint8_t sumByte = gsproto::checksum({0x40, 0x01, 0x10}, data);
+    EXPECT_LE(sumByte, 0x7F);
+    EXPECT_EQ((sum + sumByte) % 128, 0u);
+}
+
+} // namespace
