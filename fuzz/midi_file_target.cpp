@@ -1,6 +1,8 @@
-// libFuzzer target: the editor's Standard MIDI File reader and the fanfare reader on any
-// bytes. An accepted song has a usable header and tracks that are exactly the file's track
-// chunks, none above the size limit; a refusal names one of the loader's messages.
+// libFuzzer target: the editor's Standard MIDI File reader (the MIDI file library's song
+// reader) and the fanfare reader on any bytes. An accepted song has a usable header and
+// tracks that are exactly the file's first track chunks, past chunks of other kinds and the
+// rest of a longer header, none above the size limit; a refusal names one of the loader's
+// messages.
 #include "fuzz_check.h"
 #include "player/midi_file_reader.h"
 
@@ -20,10 +22,14 @@ void checkAcceptedSong(std::span<const std::uint8_t> file, const player::SongHea
                        const player::TrackTable& tracks) {
     FUZZ_CHECK(header.songDivision != 0);
     FUZZ_CHECK(header.songTrackCount <= player::kTrackSlots);
-    std::size_t at = 14;
+    FUZZ_CHECK(file.size() >= 14 && bigEndian32(file, 4) >= 6);
+    std::size_t at = 8 + std::size_t{bigEndian32(file, 4)};
     for (int i = 0; i < header.songTrackCount; ++i) {
+        while (at + 8 <= file.size() &&
+               !std::equal(file.begin() + at, file.begin() + at + 4, "MTrk")) {
+            at += 8 + std::size_t{bigEndian32(file, at + 4)};
+        }
         FUZZ_CHECK(at + 8 <= file.size());
-        FUZZ_CHECK(std::equal(file.begin() + at, file.begin() + at + 4, "MTrk"));
         const std::uint32_t length = bigEndian32(file, at + 4);
         FUZZ_CHECK(length <= player::kMaxTrackLength);
         FUZZ_CHECK(tracks.trackLength[i] == length);
@@ -54,9 +60,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(tracks.trackMemory[i].size() <= player::kMaxTrackLength);
     }
 
-    if (const auto fanfare = player::readFanfareTrack(file)) {
-        FUZZ_CHECK(size >= 22 && fanfare->size() == bigEndian32(file, 18));
-        FUZZ_CHECK(std::equal(fanfare->begin(), fanfare->end(), file.begin() + 22));
+    // The fanfare is the first track of a song, read the same way.
+    const auto fanfare = player::readFanfareTrack(file);
+    if (fanfare) {
+        FUZZ_CHECK(std::search(file.begin(), file.end(), fanfare->begin(), fanfare->end()) !=
+                   file.end());
+    }
+    if (result == 0 && header.songTrackCount >= 1) {
+        FUZZ_CHECK(fanfare && tracks.trackMemory[0] == *fanfare);
     }
     return 0;
 }

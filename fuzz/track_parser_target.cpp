@@ -1,8 +1,9 @@
-// libFuzzer target: the sequencer's track parser and song builder on arbitrary blocks.
-// The first two bytes are the division word, the rest is split into up to four tracks.
+// libFuzzer target: the MIDI file library's track reader and the sequencer's song builder
+// on arbitrary blocks. The first two bytes are the division word, the rest is split into up to four
+// tracks.
 #include "core/song.h"
-#include "core/track_parser.h"
 #include "fuzz_check.h"
+#include "midifile/track_events.h"
 
 #include <vector>
 
@@ -22,11 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::vector<std::span<const std::uint8_t>> tracks;
     for (const auto& block : blocks) {
-        const midilib::ParsedTrack parsed = midilib::parseTrack(block);
+        const midifile::ParsedTrack parsed = midifile::parseTrack(block);
         for (const auto& event : parsed.events) {
             FUZZ_CHECK(event.offset + std::size_t{event.length} <= block.size());
         }
-        FUZZ_CHECK(parsed.fault == midilib::TrackFault::None || parsed.faultOffset < block.size());
+        FUZZ_CHECK(parsed.fault == midifile::TrackFault::None || parsed.faultOffset < block.size());
         tracks.emplace_back(block);
     }
     if (const auto song = midilib::buildSong(division, tracks)) {

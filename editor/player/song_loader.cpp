@@ -1,5 +1,6 @@
 #include "player/song_loader.h"
 
+#include "midifile/song_tracks.h"
 #include "player/midi_file_reader.h"
 #include "player/playback.h"
 #include "player/player_state.h"
@@ -10,7 +11,7 @@ namespace player {
 
 int loadMidiFile(const std::string& path) {
     playerState().songLoaded = false;
-    if (!isRegularFile(path)) {
+    if (!midifile::isRegularFile(path)) {
         return kMessageCannotOpenSong;
     }
     std::ifstream file(path, std::ios::binary);

@@ -18,6 +18,7 @@ constexpr MenuItemTemplate kFileItems[] = {
     {MF_STRING, cmd::kSaveAs, "Save &As...", nullptr, 0},
     {MF_STRING, cmd::kImport, "&Import...", nullptr, 0},
     {MF_STRING, cmd::kExportMidiFile, "&Export MIDI File...", nullptr, 0},
+    {MF_STRING, cmd::kPutSetUpIntoSong, "&Put Set-up into Song...", nullptr, 0},
     separator,
     {MF_STRING, cmd::kExit, "E&xit", nullptr, 0},
 };

@@ -8,6 +8,7 @@
 #include "pages/page_templates.h"
 #include "platform/resources.h"
 #include "program_strings.h"
+#include "song_setup_template.h"
 
 #include <algorithm>
 #include <iterator>
@@ -24,6 +25,7 @@ std::vector<ResourceEntry> buildEntries() {
     entries.push_back(resources::helpDialogEntry());
     entries.push_back(resources::sendMeterEntry());
     entries.push_back(resources::aboutBoxEntry());
+    entries.push_back(resources::songSetUpDialogEntry());
     std::ranges::copy(resources::multiPartDialogEntries(), std::back_inserter(entries));
     std::ranges::copy(resources::midiPortsDialogEntries(), std::back_inserter(entries));
     std::ranges::copy(resources::midiToolDialogEntries(), std::back_inserter(entries));

@@ -1,7 +1,7 @@
 #include "core/song.h"
 
-#include "core/track_parser.h"
 #include "gsproto/gs_parse.h"
+#include "midifile/track_events.h"
 
 #include <algorithm>
 
@@ -34,24 +34,26 @@ bool isDataRequest(Bytes message) {
 
 std::optional<Song> buildSong(std::uint16_t division,
                               const std::vector<std::span<const std::uint8_t>>& tracks) {
-    std::vector<ParsedTrack> parsed;
+    std::vector<midifile::ParsedTrack> parsed;
     std::optional<TrackFaultAt> firstFault;
     for (std::size_t i = 0; i < tracks.size(); ++i) {
-        parsed.push_back(parseTrack(tracks[i]));
-        const ParsedTrack& track = parsed.back();
-        if (track.fault != TrackFault::None && (!firstFault || track.endTick < firstFault->tick)) {
-            firstFault = TrackFaultAt{track.endTick,
-                                      "Track " + std::to_string(i + 1) + " is damaged at byte " +
-                                          std::to_string(track.faultOffset) + ": " +
-                                          describeFault(track.fault) + ". Playback ended there."};
+        parsed.push_back(midifile::parseTrack(tracks[i]));
+        const midifile::ParsedTrack& track = parsed.back();
+        if (track.fault != midifile::TrackFault::None &&
+            (!firstFault || track.endTick < firstFault->tick)) {
+            firstFault =
+                TrackFaultAt{track.endTick,
+                             "Track " + std::to_string(i + 1) + " is damaged at byte " +
+                                 std::to_string(track.faultOffset) + ": " +
+                                 midifile::describeFault(track.fault) + ". Playback ended there."};
         }
     }
     const std::uint64_t cut = firstFault ? firstFault->tick : UINT64_MAX;
 
     std::vector<TempoChange> tempoMap;
-    for (const ParsedTrack& track : parsed) {
-        for (const TrackEvent& e : track.events) {
-            if (e.kind == TrackEventKind::Tempo && e.tick <= cut) {
+    for (const midifile::ParsedTrack& track : parsed) {
+        for (const midifile::TrackEvent& e : track.events) {
+            if (e.kind == midifile::TrackEventKind::Tempo && e.tick <= cut) {
                 tempoMap.push_back({e.tick, e.value});
             }
         }
@@ -65,26 +67,26 @@ std::optional<Song> buildSong(std::uint16_t division,
     static constexpr std::uint8_t kSysExStart[] = {0xF0};
     for (std::size_t t = 0; t < parsed.size(); ++t) {
         std::uint8_t port = 0;
-        for (const TrackEvent& e : parsed[t].events) {
+        for (const midifile::TrackEvent& e : parsed[t].events) {
             if (e.tick > cut) {
                 break;
             }
             switch (e.kind) {
-            case TrackEventKind::Channel:
+            case midifile::TrackEventKind::Channel:
                 appendMessage(song, events, e.tick, port, Bytes(e.bytes, e.size), {});
                 break;
-            case TrackEventKind::SysEx:
+            case midifile::TrackEventKind::SysEx:
                 appendMessage(song, events, e.tick, port, kSysExStart,
                               tracks[t].subspan(e.offset, e.length));
                 break;
-            case TrackEventKind::SysExEscape:
+            case midifile::TrackEventKind::SysExEscape:
                 appendMessage(song, events, e.tick, port, {},
                               tracks[t].subspan(e.offset, e.length));
                 break;
-            case TrackEventKind::Port:
+            case midifile::TrackEventKind::Port:
                 port = static_cast<std::uint8_t>(e.value);
                 break;
-            case TrackEventKind::Tempo:
+            case midifile::TrackEventKind::Tempo:
                 break;
             }
         }

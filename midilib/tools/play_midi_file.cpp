@@ -1,6 +1,7 @@
 // midilib_play FILE [OUTPUT-PORT [START-BEAT]]: plays a Standard MIDI File through the
 // library's sequencer to one output port, as the editor's player would: the file is read by
-// the editor's own loader, so that it is refused or played as the editor would. Without a
+// the song reader the editor's player reads with, so that it is refused or played as the
+// editor would, with the number of the editor's message. Without a
 // port it plays through the built-in synthesizer; `midilib_play --ports` lists the ports.
 // For trying the library against real files and real devices.
 //
@@ -12,7 +13,7 @@
 #include "core/jack_source.h"
 #include "core/synth_settings.h"
 #include "core/synth_source.h"
-#include "player/midi_file_reader.h"
+#include "midifile/song_tracks.h"
 
 #include <algorithm>
 #include <chrono>
@@ -25,6 +26,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -32,20 +34,20 @@ namespace {
 constexpr std::chrono::seconds kSynthTail{2};
 
 struct LoaderMessage {
-    int number;
+    midifile::SongFault fault;
     const char* text;
 };
 
 constexpr LoaderMessage kLoaderMessages[] = {
-    {player::kMessageCannotAllocateTrack, "a track cannot be held in memory"},
-    {player::kMessageCorruptHeader, "its header is damaged or holds more than 64 tracks"},
-    {player::kMessageCorruptTrack, "a track is damaged or cut short"},
-    {player::kMessageTrackTooBig, "a track is longer than 65534 bytes"},
+    {midifile::SongFault::CannotAllocateTrack, "a track cannot be held in memory"},
+    {midifile::SongFault::CorruptHeader, "its header is damaged or holds more than 64 tracks"},
+    {midifile::SongFault::CorruptTrack, "a track is damaged or cut short"},
+    {midifile::SongFault::TrackTooBig, "a track is longer than 65534 bytes"},
 };
 
-const char* loaderText(int number) {
+const char* loaderText(midifile::SongFault fault) {
     const auto found = std::find_if(std::begin(kLoaderMessages), std::end(kLoaderMessages),
-                                    [&](const LoaderMessage& m) { return m.number == number; });
+                                    [&](const LoaderMessage& m) { return m.fault == fault; });
     return found != std::end(kLoaderMessages) ? found->text : "it cannot be read";
 }
 
@@ -83,18 +85,20 @@ int main(int argc, char** argv) {
         return 0;
     }
     std::ifstream in;
-    if (player::isRegularFile(argv[1])) {
+    if (midifile::isRegularFile(argv[1])) {
         in.open(argv[1], std::ios::binary);
     }
     if (!in.is_open()) {
         std::fprintf(stderr, "%s cannot be opened\n", argv[1]);
         return 1;
     }
-    player::SongHeader header;
-    player::TrackTable tracks;
-    if (const int message = player::readSong(in, header, tracks); message != 0) {
-        std::fprintf(stderr, "%s cannot be played: %s (message %d)\n", argv[1], loaderText(message),
-                     message);
+    midifile::FileHeader header;
+    std::vector<std::vector<std::uint8_t>> trackMemory(midilib::kMaxTracks);
+    std::vector<std::uint32_t> trackLength(midilib::kMaxTracks);
+    if (const auto fault = midifile::readSongTracks(in, header, {trackMemory, trackLength});
+        fault != midifile::SongFault::None) {
+        std::fprintf(stderr, "%s cannot be played: %s (message %d)\n", argv[1], loaderText(fault),
+                     static_cast<int>(fault));
         return 1;
     }
     const std::string port = argc > 2 ? argv[2] : midilib::kSynthPortName;
@@ -117,15 +121,15 @@ int main(int argc, char** argv) {
     if (const auto notice = engine.errors().takeErrorOrNotice(); !notice.text.empty()) {
         std::fprintf(stderr, "%s\n", notice.text.c_str());
     }
-    engine.beginSong(static_cast<std::uint16_t>(header.songDivision));
+    engine.beginSong(header.division);
     if (argc > 3) {
         engine.setStartBeat(static_cast<std::uint16_t>(std::atoi(argv[3])));
     }
-    // As the editor hands them over: no more tracks than the table holds.
-    const int count = std::clamp<int>(header.songTrackCount, 0, player::kTrackSlots);
+    // As the editor hands them over: a count from 0x8000 up is no track.
+    const int count = std::max<int>(static_cast<std::int16_t>(header.trackCount), 0);
     for (int i = 0; i < count; ++i) {
         engine.addTrack(static_cast<unsigned>(i),
-                        midilib::Bytes(tracks.trackMemory[i].data(), tracks.trackLength[i]));
+                        midilib::Bytes(trackMemory[i].data(), trackLength[i]));
     }
     if (!engine.play()) {
         std::fprintf(stderr, "%s\n", engine.errors().take().text.c_str());

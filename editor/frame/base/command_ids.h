@@ -14,6 +14,7 @@ constexpr WORD kSaveAs = 1228;
 constexpr WORD kExit = 1229;
 constexpr WORD kImport = 1230;
 constexpr WORD kExportMidiFile = 1231;
+constexpr WORD kPutSetUpIntoSong = 1232;
 
 // Edit
 constexpr WORD kUndo = 1247;

@@ -29,6 +29,7 @@ constexpr CommandRow kCommandTable1[] = {
     {cmd::kExit, exitCommand},
     {cmd::kImport, importCommand},
     {cmd::kExportMidiFile, exportCommand},
+    {cmd::kPutSetUpIntoSong, putSetUpIntoSongCommand},
     {cmd::kResetToCurrent, resetToCurrentCommand},
     {cmd::kUndo, pages::undoCommand},
     {cmd::kRedo, pages::redoCommand},

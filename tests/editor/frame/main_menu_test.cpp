@@ -41,6 +41,7 @@ TEST_F(EditorTest, MenuBarIsTheTemplatesWithTheNeverEnabledItemsGrayed) {
         "&File > Save &As... =1228",
         "&File > &Import... =1230",
         "&File > &Export MIDI File... =1231",
+        "&File > &Put Set-up into Song... =1232",
         "&File > -",
         "&File > E&xit =1229",
         "&Edit > &Undo\tCtrl+Z =1247",

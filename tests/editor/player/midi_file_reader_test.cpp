@@ -83,10 +83,6 @@ TEST(MidiFileReader, RefusedFiles) {
         Bytes file;
         int message;
     };
-    Bytes foreign = header(1, 2);
-    putChunk(foreign, "MTrk", Bytes(3, 1));
-    putChunk(foreign, "XFIH", Bytes(3, 0));
-    putChunk(foreign, "MTrk", Bytes(3, 2));
     Bytes cutInThird = header(1, 3);
     putChunk(cutInThird, "MTrk", Bytes(5, 1));
     putChunk(cutInThird, "MTrk", Bytes(5, 2));
@@ -94,12 +90,10 @@ TEST(MidiFileReader, RefusedFiles) {
     Bytes cutInLength = header(0, 1);
     cutInLength.insert(cutInLength.end(), {'M', 'T', 'r', 'k', 0, 0});
     const Case cases[] = {
-        {"header length 8", header(1, 0, 96, 8), player::kMessageCorruptHeader},
         {"not MThd", Bytes{'R', 'I', 'F', 'F', 0, 0, 0, 6, 0, 0, 0, 0, 0, 96},
          player::kMessageCorruptHeader},
         {"cut inside the header", Bytes{'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1},
          player::kMessageCorruptHeader},
-        {"foreign chunk between tracks", foreign, player::kMessageCorruptHeader},
         {"65 tracks", header(1, 65), player::kMessageCorruptHeader},
         {"division 0", header(0, 1, 0), player::kMessageCorruptHeader},
         {"track of 65535 bytes", song(0, {65535}), player::kMessageTrackTooBig},
@@ -111,6 +105,20 @@ TEST(MidiFileReader, RefusedFiles) {
         player::TrackTable tracks;
         EXPECT_EQ(load(c.file, tracks).result, c.message) << c.what;
     }
+}
+
+TEST(MidiFileReader, ForeignChunksAndLongerHeadersAreReadPast) {
+    Bytes file = header(1, 2, 96, 8);
+    putChunk(file, "XFIH", Bytes(3, 0));
+    putChunk(file, "MTrk", Bytes(3, 1));
+    putChunk(file, "XFKM", Bytes(5, 0));
+    putChunk(file, "MTrk", Bytes(4, 2));
+    player::TrackTable tracks;
+    const Loaded loaded = load(file, tracks);
+    ASSERT_EQ(loaded.result, 0);
+    EXPECT_EQ(loaded.header.songTrackCount, 2);
+    EXPECT_EQ(tracks.trackMemory[0], Bytes(3, 1));
+    EXPECT_EQ(tracks.trackMemory[1], Bytes(4, 2));
 }
 
 TEST(MidiFileReader, TrackOf65534BytesLoads) {

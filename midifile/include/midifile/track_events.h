@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace midilib {
+namespace midifile {
 
 enum class TrackEventKind : std::uint8_t {
     Channel,     // bytes: status and one or two data bytes
@@ -54,4 +54,4 @@ ParsedTrack parseTrack(std::span<const std::uint8_t> block);
 
 std::string describeFault(TrackFault fault);
 
-} // namespace midilib
+} // namespace midifile

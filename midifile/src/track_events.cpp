@@ -1,8 +1,8 @@
-#include "core/track_parser.h"
+#include "midifile/track_events.h"
 
 #include <optional>
 
-namespace midilib {
+namespace midifile {
 
 namespace {
 
@@ -205,4 +205,4 @@ std::string describeFault(TrackFault fault) {
     return "unknown fault";
 }
 
-} // namespace midilib
+} // namespace midifile

@@ -1,10 +1,10 @@
-#include "core/track_parser.h"
+#include "midifile/track_events.h"
 
 #include <cctype>
 #include <gtest/gtest.h>
 #include <vector>
 
-namespace midilib {
+namespace midifile {
 namespace {
 
 using Block = std::vector<std::uint8_t>;
@@ -109,4 +109,4 @@ TEST(TrackParser, KeepsTempoPortAndBothSysExForms) {
 }
 
 } // namespace
-} // namespace midilib
+} // namespace midifile
