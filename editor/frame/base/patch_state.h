@@ -2,8 +2,8 @@
 // and the file it came from.
 #pragma once
 
-#include "frame/base/patch_midi.h"
 #include "gs/patch_history.h"
+#include "gs/patch_midi.h"
 #include "gs/patch_store.h"
 #include "gs/value_table.h"
 
@@ -16,7 +16,10 @@ struct PatchState {
     gs::PatchStore patchStore;
     gs::ValueTable valueTable{};
     // Where the patch goes to MIDI; set by the start-up.
-    PatchMidi* patchMidi = nullptr;
+    gs::PatchMidi* patchMidi = nullptr;
+    // Windows besides the pages that show the patch follow it after every edit and every
+    // restore; set by the start-up.
+    void (*showPatchElsewhere)() = nullptr;
     // The current Part as a block index (0 is Part 10).
     int curPartBlock = 1;
     bool patchDirty = false;

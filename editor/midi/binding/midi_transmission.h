@@ -2,7 +2,7 @@
 // pause so that the tone module can digest it.
 #pragma once
 
-#include "frame/base/patch_midi.h"
+#include "gs/patch_midi.h"
 #include "midi/binding/paced_wait.h"
 #include "platform/types.h"
 
@@ -15,7 +15,7 @@ namespace midi {
 inline constexpr std::chrono::milliseconds kMessagePause{25};
 inline constexpr std::chrono::milliseconds kResetPause{50};
 
-class MidiTransmission final : public frame::PatchMidi {
+class MidiTransmission final : public gs::PatchMidi {
 public:
     void sendEditedEntry(const gs::EntryToSend& entry) override;
     void sendEntry(const gs::EntryToSend& entry, bool portHeld, bool isReset, bool force) override;

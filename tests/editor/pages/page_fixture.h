@@ -4,10 +4,10 @@
 #pragma once
 
 #include "frame/base/frame_state.h"
-#include "frame/base/patch_midi.h"
 #include "gs/control_ids.h"
 #include "gs/gs_message.h"
 #include "gs/patch_engine.h"
+#include "gs/patch_midi.h"
 #include "pages/page_table.h"
 #include "platform/dialogs.h"
 #include "platform/menus.h"
@@ -40,7 +40,7 @@ struct PortAnswers {
     void (*closeMidiPorts)() = nullptr;
 };
 
-class RecordingTransmission final : public frame::PatchMidi {
+class RecordingTransmission final : public gs::PatchMidi {
 public:
     void sendEditedEntry(const gs::EntryToSend& entry) override { record(entry, true, false); }
     void sendEntry(const gs::EntryToSend& entry, bool portHeld, bool, bool) override {

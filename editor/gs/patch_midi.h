@@ -2,11 +2,11 @@
 // send needs of the ports. The MIDI side hands one to the patch record at start-up.
 #pragma once
 
-#include "gs/transmission.h"
+#include "transmission.h"
 
-namespace frame {
+namespace gs {
 
-class PatchMidi : public gs::Transmission {
+class PatchMidi : public Transmission {
 public:
     // MIDI can be used now.
     virtual bool midiEnabled() = 0;
@@ -15,4 +15,4 @@ public:
     virtual void closeMidiPorts() = 0;
 };
 
-} // namespace frame
+} // namespace gs
