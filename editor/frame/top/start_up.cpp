@@ -161,10 +161,8 @@ void bindLibraries() {
         fatalError("cannot load CTL3D.DLL");
     }
     static midi::MidiTransmission midiTransmission;
-    patchState().transmission = &midiTransmission;
-    frame::patchState().patchSendPorts = {[] { return midi::midiState().midiEnabled != 0; },
-                                          midi::openMidiPorts, midi::closeMidiPorts,
-                                          midi::verifyAfterWholePatchSend};
+    patchState().patchMidi = &midiTransmission;
+    patchState().afterWholePatchSend = midi::verifyAfterWholePatchSend;
     patchState().showPatchElsewhere = explore::mixerFollowPatch;
 }
 
