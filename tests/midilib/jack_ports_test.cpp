@@ -7,6 +7,7 @@
 #include <atomic>
 #include <gtest/gtest.h>
 #include <jack/jack.h>
+#include <stdexcept>
 #include <thread>
 
 namespace midilib::test {
@@ -54,6 +55,47 @@ TEST(JackPorts, PacedSendsKeepTheirGapsAtTheModule) {
     }
     for (std::size_t i = 1; i < stream.size(); ++i) {
         EXPECT_GE(got[i].micros - got[i - 1].micros, i == 1 ? 50'000 : 25'000) << i;
+    }
+}
+
+// A client whose every cycle takes longer than a port's open used to wait: the server takes
+// a new connection into the graph it runs only between cycles.
+class SlowClient {
+public:
+    explicit SlowClient(const std::string& name)
+        : client_(jack_client_open(name.c_str(), JackNoStartServer, nullptr)) {
+        if (client_ == nullptr) {
+            throw std::runtime_error("cannot reach the JACK server");
+        }
+        jack_set_process_callback(client_, process, nullptr);
+        jack_activate(client_);
+    }
+    ~SlowClient() {
+        jack_deactivate(client_);
+        jack_client_close(client_);
+    }
+    SlowClient(const SlowClient&) = delete;
+    SlowClient& operator=(const SlowClient&) = delete;
+
+private:
+    static int process(jack_nframes_t, void*) {
+        std::this_thread::sleep_for(120ms);
+        return 0;
+    }
+    jack_client_t* client_;
+};
+
+TEST(JackPorts, PortsOpenOnlyOnceTheServerRunsTheirConnections) {
+    JackPeer keyboard(uniqueName("keyboard"));
+    SlowClient slow(uniqueName("slow"));
+    // Each open has a good chance to fall early in a long cycle.
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        JackRig rig;
+        rig.choose({keyboard.inputName()}, keyboard.outputName());
+        ASSERT_TRUE(rig.open()) << rig.engine.errors().peek().text;
+        EXPECT_TRUE(keyboard.inputConnected()) << "a message sent now would be lost";
+        EXPECT_TRUE(keyboard.outputConnected()) << "a message played now would be lost";
     }
 }
 
