@@ -18,10 +18,11 @@ struct InstallFile {
 };
 
 // Into the installation directory.
-inline constexpr std::array<InstallFile, 3> programFiles = {{
+inline constexpr std::array<InstallFile, 4> programFiles = {{
     {"ZANDOR.EXE (Zandor! Program)", "Zandor.Ex_", "Zandor.Exe"},
     {"ZANDOR.TXT (Zandor! ReadMe)", "Zandor.tx_", "Zandor.txt"},
     {"ORDER.TXT (Order Form)", "Order.tx_", "Order.txt"},
+    {"ZANDOR-GS (Command-Line Tools)", "zandor-gs_", "zandor-gs"},
 }};
 
 // Into the system directory (system_dir.h).

@@ -10,16 +10,15 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes trackEvents(gs::PatchStore& store) {
+Bytes trackEvents(gs::PatchStore& store, SetUpPauses pauses) {
     Bytes events;
     midifile::putTempo(events, 0, kExportTempo);
-    const Bytes midiex = midiexBytes(store);
     std::uint32_t delta = 0;
-    for (auto start = midiex.begin(); start != midiex.end();) {
-        const auto end = std::find(start, midiex.end(), std::uint8_t{0xF7}) + 1;
-        midifile::putSysEx(events, delta, std::span(start, end));
-        delta = start == midiex.begin() ? kTicksAfterReset : kTicksAfterDataSet;
-        start = end;
+    bool first = true;
+    for (const Bytes& message : setUpMessages(store)) {
+        midifile::putSysEx(events, delta, message);
+        delta = first ? pauses.afterResetMs : pauses.afterDataSetMs;
+        first = false;
     }
     midifile::putEndOfTrack(events, delta);
     return events;
@@ -27,10 +26,21 @@ Bytes trackEvents(gs::PatchStore& store) {
 
 } // namespace
 
-Bytes midiFileBytes(gs::PatchStore& store) {
+std::vector<Bytes> setUpMessages(gs::PatchStore& store) {
+    const Bytes midiex = midiexBytes(store);
+    std::vector<Bytes> messages;
+    for (auto start = midiex.begin(); start != midiex.end();) {
+        const auto end = std::find(start, midiex.end(), std::uint8_t{0xF7}) + 1;
+        messages.emplace_back(start, end);
+        start = end;
+    }
+    return messages;
+}
+
+Bytes midiFileBytes(gs::PatchStore& store, SetUpPauses pauses) {
     Bytes file;
     midifile::putFileHeader(file, {0, 1, kExportDivision}); // format 0, one track
-    midifile::putTrackChunk(file, trackEvents(store));
+    midifile::putTrackChunk(file, trackEvents(store, pauses));
     return file;
 }
 

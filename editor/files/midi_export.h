@@ -14,12 +14,18 @@ constexpr unsigned kMessageCannotWriteMidiFile = 2044;
 // millisecond each.
 constexpr std::uint16_t kExportDivision = 500;
 constexpr std::uint32_t kExportTempo = 500000;
-// The module needs time after the reset, and after each data set.
-constexpr std::uint32_t kTicksAfterReset = 50;
-constexpr std::uint32_t kTicksAfterDataSet = 25;
 
-// Format 0, one track: the tempo, then the GS reset and a data set per entry that differs
-// from its default, as in the MIDIEX copy, paced as above.
-std::vector<std::uint8_t> midiFileBytes(gs::PatchStore& store);
+// The module needs time after the reset, and after each data set.
+struct SetUpPauses {
+    std::uint32_t afterResetMs = 50;
+    std::uint32_t afterDataSetMs = 25;
+};
+
+// The GS reset, then a data set per entry that differs from its default: the messages of
+// the MIDIEX copy, each from F0 to F7.
+std::vector<std::vector<std::uint8_t>> setUpMessages(gs::PatchStore& store);
+
+// Format 0, one track: the tempo, then the set-up messages paced by `pauses`.
+std::vector<std::uint8_t> midiFileBytes(gs::PatchStore& store, SetUpPauses pauses = {});
 
 } // namespace files

@@ -5,9 +5,11 @@
 #include "midi_export.h"
 #include "pages/patch_send.h"
 #include "setup_import.h"
+#include "song_setup.h"
 #include "whole_file.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -16,6 +18,12 @@ namespace files {
 namespace {
 
 constexpr unsigned kMessageCannotOpenSetUp = 2046;
+constexpr unsigned kMessageSongOverItself = 2054;
+
+bool sameFile(const std::string& a, const std::string& b) {
+    std::error_code error;
+    return std::filesystem::equivalent(a, b, error);
+}
 
 // Huge files, folders, devices and pipes are refused unread.
 std::optional<std::vector<std::uint8_t>> readSetUpFile(const std::string& path) {
@@ -59,6 +67,44 @@ bool exportMidiFile(const std::string& path) {
         return false;
     }
     return true;
+}
+
+bool putSetUpIntoSongFile(const std::string& song, const std::string& output,
+                          bool replaceSongSetUp) {
+    const auto bytes = readSetUpFile(song);
+    if (!bytes) {
+        return false;
+    }
+    if (sameFile(song, output)) {
+        frame::showMessage(frame::MessageKind::Error, kMessageSongOverItself);
+        return false;
+    }
+    const SongSetUp result =
+        putSetUpIntoSong(frame::patchState().patchStore, *bytes, replaceSongSetUp);
+    if (result.message != 0) {
+        frame::showMessage(frame::MessageKind::Error, static_cast<unsigned>(result.message));
+        return false;
+    }
+    if (!replaceFile(output, result.bytes)) {
+        frame::showMessage(frame::MessageKind::Error, kMessageCannotWriteMidiFile);
+        return false;
+    }
+    if (result.leadInBeats == 0) {
+        frame::showCountedMessage(frame::MessageKind::Information, kMessageSetUpPutSongStays,
+                                  {result.messagesPut, result.songMessagesLeftOut});
+    } else {
+        frame::showCountedMessage(
+            frame::MessageKind::Information, kMessageSetUpPutIntoSong,
+            {result.messagesPut, static_cast<int>(result.leadInBeats), result.songMessagesLeftOut});
+    }
+    return true;
+}
+
+std::string songWithSetUpName(const std::string& song) {
+    std::filesystem::path path(song);
+    const std::string extension = path.extension().string();
+    path.replace_filename(path.stem().string() + "-gs" + extension);
+    return path.string();
 }
 
 } // namespace files

@@ -31,6 +31,9 @@ void commitValue(int number, int block, bool gesture) {
     shareRhythmKit(number, block);
     frame::patchState().patchDirty = true;
     noteParameterStep(number, block, gesture);
+    if (frame::patchState().showPatchElsewhere != nullptr) {
+        frame::patchState().showPatchElsewhere();
+    }
 }
 
 void shareRhythmKit(int number, int block) {

@@ -102,6 +102,9 @@ void showRestoredPatch(bool sendWholePatch) {
         // The buttons were read Part by Part; the page goes on with the current one.
         gs::loadValueTable(patch.patchStore, patch.valueTable, patch.curPartBlock);
     }
+    if (patch.showPatchElsewhere != nullptr) {
+        patch.showPatchElsewhere();
+    }
 }
 
 void sendPatch() {

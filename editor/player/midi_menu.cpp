@@ -30,6 +30,8 @@ void updateMidiMenu(HMENU menu) {
     enable(menu, cmd::kKeyboard, midi::midiState().midiEnabled != 0);
     enable(menu, cmd::kMonitor, midi::midiState().midiEnabled != 0);
     enable(menu, cmd::kReadFromModule, midi::midiState().midiEnabled != 0);
+    // Muting holds Parts silent on the module; a song plays on meanwhile.
+    enable(menu, cmd::kMixer, midi::midiState().midiEnabled != 0);
     if (midi::midiState().midiEnabled != 0 && status == 0) {
         enable(menu, cmd::kLoadMidiFile, true);
         if (playerState().songLoaded) {

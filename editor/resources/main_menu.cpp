@@ -18,6 +18,7 @@ constexpr MenuItemTemplate kFileItems[] = {
     {MF_STRING, cmd::kSaveAs, "Save &As...", nullptr, 0},
     {MF_STRING, cmd::kImport, "&Import...", nullptr, 0},
     {MF_STRING, cmd::kExportMidiFile, "&Export MIDI File...", nullptr, 0},
+    {MF_STRING, cmd::kPutSetUpIntoSong, "&Put Set-up into Song...", nullptr, 0},
     separator,
     {MF_STRING, cmd::kExit, "E&xit", nullptr, 0},
 };
@@ -43,12 +44,16 @@ constexpr MenuItemTemplate kEditItems[] = {
     {MF_STRING, cmd::kDecrementPart, "&D Decrement Part\tCtrl+PgUp", nullptr, 0},
     {MF_STRING, cmd::kIncrementPart, "&I Increment Part\tCtrl+PgDn", nullptr, 0},
     separator,
+    {MF_STRING, cmd::kRandomize, "Rando&mize...", nullptr, 0},
+    separator,
     {MF_STRING | MF_GRAYED, cmd::kCopy, "&Copy\tCtrl+Ins", nullptr, 0},
 };
 
 constexpr MenuItemTemplate kSoundsItems[] = {
     {MF_STRING, cmd::kMultiPartLoad, "Multi-Part &Load...", nullptr, 0},
     {MF_STRING | MF_GRAYED, cmd::kMultiPartSave, "Multi-Part &Save...", nullptr, 0},
+    separator,
+    {MF_STRING, cmd::kMorph, "&Morph...", nullptr, 0},
 };
 
 constexpr MenuItemTemplate kSetupItems[] = {

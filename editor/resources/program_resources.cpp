@@ -1,6 +1,7 @@
 // The editor's resource table, read by the platform's module loader. Each subsystem
 // contributes its own rows.
 #include "about_template.h"
+#include "explore_templates.h"
 #include "frame_resources.h"
 #include "midi_ports_templates.h"
 #include "midi_tool_templates.h"
@@ -8,6 +9,7 @@
 #include "pages/page_templates.h"
 #include "platform/resources.h"
 #include "program_strings.h"
+#include "song_setup_template.h"
 
 #include <algorithm>
 #include <iterator>
@@ -24,9 +26,11 @@ std::vector<ResourceEntry> buildEntries() {
     entries.push_back(resources::helpDialogEntry());
     entries.push_back(resources::sendMeterEntry());
     entries.push_back(resources::aboutBoxEntry());
+    entries.push_back(resources::songSetUpDialogEntry());
     std::ranges::copy(resources::multiPartDialogEntries(), std::back_inserter(entries));
     std::ranges::copy(resources::midiPortsDialogEntries(), std::back_inserter(entries));
     std::ranges::copy(resources::midiToolDialogEntries(), std::back_inserter(entries));
+    std::ranges::copy(resources::exploreDialogEntries(), std::back_inserter(entries));
     const std::vector<ResourceEntry> pageEntries = pages::pageResourceEntries();
     entries.insert(entries.end(), pageEntries.begin(), pageEntries.end());
     return entries;

@@ -31,6 +31,13 @@ constexpr NumberedText kMessages[] = {
     {2042, "GS set-up imported: %d messages applied, %d skipped"},
     {2044, "File save error - cannot write MIDI file"},
     {2046, "Cannot open the file you selected"},
+    {2048, "The song is a format 2 MIDI file (independent patterns): a set-up cannot go in front "
+           "of it"},
+    {2050, "Set-up put into the song: %d messages in front, the song moved %d beats later, %d "
+           "of the song's own messages left out"},
+    {2052, "Set-up put into the song: %d messages in front, the song did not move, %d of the "
+           "song's own messages left out"},
+    {2054, "The song cannot be written over itself: choose another file to write"},
 };
 
 ResourceEntry stringEntry(int number, const char* text) {

@@ -131,10 +131,11 @@ TEST_F(InstallFileSet, InstallsEveryFileAndMovesTheMeter) {
     for (const auto& file : setup::programFiles) {
         EXPECT_TRUE(installed(file.installedName)) << file.installedName;
     }
-    EXPECT_EQ(dialogs.meterPositions, (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(dialogs.descriptions,
-              (std::vector<std::string>{"ZANDOR.EXE (Zandor! Program)",
-                                        "ZANDOR.TXT (Zandor! ReadMe)", "ORDER.TXT (Order Form)"}));
+    EXPECT_EQ(dialogs.meterPositions, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(
+        dialogs.descriptions,
+        (std::vector<std::string>{"ZANDOR.EXE (Zandor! Program)", "ZANDOR.TXT (Zandor! ReadMe)",
+                                  "ORDER.TXT (Order Form)", "ZANDOR-GS (Command-Line Tools)"}));
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -202,7 +203,7 @@ TEST_F(InstallFileSet, ASystemDirectoryThatCannotBeMadeIsReportedAndCancelStopsT
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].number, 1018);
     EXPECT_EQ(dialogs.messages[0].arguments, std::vector<std::string>{"KZQMIDI.DLL"});
-    EXPECT_EQ(dialogs.meterPositions, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(dialogs.meterPositions, (std::vector<int>{1, 2, 3, 4}));
 }
 
 } // namespace

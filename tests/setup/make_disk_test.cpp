@@ -25,6 +25,11 @@ protected:
                     "ELF",
                     4, program.begin());
         built["Zandor.Exe"] = program;
+        Bytes tools = setup_test::randomBytes(7000, 6);
+        std::copy_n("\x7f"
+                    "ELF",
+                    4, tools.begin());
+        built["zandor-gs"] = tools;
         built["KZQMIDI.DLL"] = setup_test::randomBytes(16, 2);
         built["MIDILib.DLL"] = setup_test::randomBytes(70000, 3);
         built["CTL3D.DLL"] = Bytes(20000, 0);
@@ -45,9 +50,9 @@ TEST_F(MakeDisk, TheDiskInstallsEveryFileByteForByte) {
     makeFakeBuild();
     ASSERT_EQ(makeDisk(), 0);
     const fs::path a = disk.path() / "A";
-    EXPECT_EQ(names(a),
-              (std::vector<std::string>{"CTL3D.DL_", "KZQMIDI.DL_", "MIDILib.DL_", "Order.tx_",
-                                        "SETUP.EXE", "ZanMeter.DLL", "Zandor.Ex_", "Zandor.tx_"}));
+    EXPECT_EQ(names(a), (std::vector<std::string>{"CTL3D.DL_", "KZQMIDI.DL_", "MIDILib.DL_",
+                                                  "Order.tx_", "SETUP.EXE", "ZanMeter.DLL",
+                                                  "Zandor.Ex_", "Zandor.tx_", "zandor-gs_"}));
     for (const auto name : setup::uncompressedDiskFiles) {
         EXPECT_EQ(setup_test::readFile(a / name), built[std::string(name)]) << name;
     }
@@ -59,7 +64,7 @@ TEST_F(MakeDisk, TheDiskInstallsEveryFileByteForByte) {
     setup_test::RecordingDialogs dialogs;
     EXPECT_TRUE(setup::installAllFiles(dialogs, a, installDir, systemDir));
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(dialogs.meterPositions, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(dialogs.meterPositions, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
     for (const auto& file : setup::programFiles) {
         EXPECT_EQ(setup_test::readFile(fs::path(installDir) / file.installedName),
                   built[std::string(file.installedName)])

@@ -157,7 +157,7 @@ protected:
     void copyDisk() {
         fs::copy(TEST_DISK, disk, fs::copy_options::recursive);
         for (const char* name : {"SETUP.EXE", "ZanMeter.DLL", "KZQMIDI.DLL", "MIDILib.DLL",
-                                 "CTL3D.DLL", "Zandor.Exe"}) {
+                                 "CTL3D.DLL", "Zandor.Exe", "zandor-gs"}) {
             built[name] = setup_test::readFile(fs::path(TEST_BUILD) / name);
         }
         built["Zandor.txt"] = setup_test::readFile(fs::path(DOCUMENTS_DIR) / "Zandor.txt");
@@ -267,8 +267,10 @@ TEST_F(SetupFlow, InstallsEverythingIntoTheOfferedDirectoryAndMakesTheGroup) {
               fs::perms::none);
     ASSERT_FALSE(meterRanges.empty());
     EXPECT_EQ(meterRanges.back(), setup::meterSteps);
-    EXPECT_EQ(meterPositions, (std::vector<int>{0, 1, 2, 3, 4, 5}))
-        << "the meter before each file (it reaches 6 after the last)";
+    EXPECT_NE(fs::status(installDir() + "/zandor-gs").permissions() & fs::perms::owner_exec,
+              fs::perms::none);
+    EXPECT_EQ(meterPositions, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}))
+        << "the meter before each file (it reaches 7 after the last)";
 
     const std::string dir = installDir();
     EXPECT_EQ(receivedCommands,

@@ -14,6 +14,7 @@ constexpr WORD kSaveAs = 1228;
 constexpr WORD kExit = 1229;
 constexpr WORD kImport = 1230;
 constexpr WORD kExportMidiFile = 1231;
+constexpr WORD kPutSetUpIntoSong = 1232;
 
 // Edit
 constexpr WORD kUndo = 1247;
@@ -32,10 +33,12 @@ constexpr WORD kPageAftertouch = 2252;
 constexpr WORD kPageControllers = 2253;
 constexpr WORD kDecrementPart = 2322;
 constexpr WORD kIncrementPart = 2323;
+constexpr WORD kRandomize = 2254;
 
 // Sounds
 constexpr WORD kMultiPartLoad = 2234;
 constexpr WORD kMultiPartSave = 2235;
+constexpr WORD kMorph = 2236;
 
 // MIDI: the bar's item until the MIDI set-up makes it a popup, then the popup's items.
 constexpr WORD kMidiMenu = 1275;
@@ -47,6 +50,7 @@ constexpr WORD kLocal = 1280;
 constexpr WORD kKeyboard = 1281;
 constexpr WORD kMonitor = 1282;
 constexpr WORD kReadFromModule = 1283;
+constexpr WORD kMixer = 1284;
 
 // Setup; the MIDI set-up adds the last two.
 constexpr WORD kDirectories = 1725;

@@ -17,6 +17,8 @@ inline constexpr char kMpsFilter[] = "Multi-Part Sounds\0*.MPS\0";
 inline constexpr char kImportFilter[] = "GS Set-ups (*.SYX, *.MID)\0*.SYX;*.MID;*.MFF\0"
                                         "All Files (*.*)\0*.*\0";
 inline constexpr char kExportFilter[] = "MIDI Format Files\0*.MID\0";
+inline constexpr char kSongFilter[] = "MIDI Format Files\0*.MID;*.MFF\0"
+                                      "All Files (*.*)\0*.*\0";
 
 // Non-zero when the user chose a file; its directory then becomes `directory`, where the
 // next dialog of the kind starts. The open variant offers no name, the save variant the

@@ -50,6 +50,8 @@ struct FrameState {
     FileNames mpsFileNames;
     FileNames importFileNames;
     FileNames exportFileNames;
+    FileNames songFileNames;
+    FileNames songOutputFileNames;
     FileNames midFileNames;
 
     // One picture a window: the About box can open over the Scale Tuning page, whose

@@ -28,6 +28,9 @@ struct PatchState {
     // Where the patch engine sends its messages; set by the start-up.
     gs::Transmission* transmission = nullptr;
     PatchSendPorts patchSendPorts;
+    // Windows besides the pages that show the patch follow it after every edit and every
+    // restore; set by the start-up.
+    void (*showPatchElsewhere)() = nullptr;
     // The current Part as a block index (0 is Part 10).
     int curPartBlock = 1;
     bool patchDirty = false;

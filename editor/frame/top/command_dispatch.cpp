@@ -1,5 +1,8 @@
 #include "command_dispatch.h"
 
+#include "explore/windows/mixer_window.h"
+#include "explore/windows/morph_window.h"
+#include "explore/windows/randomize_dialog.h"
 #include "file_commands.h"
 #include "frame/base/command_ids.h"
 #include "frame/base/dialog_services.h"
@@ -29,6 +32,7 @@ constexpr CommandRow kCommandTable1[] = {
     {cmd::kExit, exitCommand},
     {cmd::kImport, importCommand},
     {cmd::kExportMidiFile, exportCommand},
+    {cmd::kPutSetUpIntoSong, putSetUpIntoSongCommand},
     {cmd::kResetToCurrent, resetToCurrentCommand},
     {cmd::kUndo, pages::undoCommand},
     {cmd::kRedo, pages::redoCommand},
@@ -40,6 +44,7 @@ constexpr CommandRow kCommandTable1[] = {
     {cmd::kKeyboard, midi::keyboardCommand},
     {cmd::kMonitor, midi::monitorCommand},
     {cmd::kReadFromModule, midi::readFromModuleCommand},
+    {cmd::kMixer, explore::mixerCommand},
     {cmd::kDirectories, setupDirectoriesCommand},
     {cmd::kPackedPatchTransfer, packedTransferCommand},
     {cmd::kMidiPorts, midi::midiPortsMenuCommand},
@@ -61,6 +66,8 @@ constexpr CommandRow kCommandTable2[] = {
     {cmd::kIncrementPart, incrementPartCommand}, // next Part
     {cmd::kMultiPartLoad, multiPartLoadCommand}, // Multi-Part Load
     {cmd::kMultiPartSave, multiPartSaveCommand}, // Multi-Part Save, never enabled
+    {cmd::kMorph, explore::morphCommand},
+    {cmd::kRandomize, explore::randomizeCommand},
     {cmd::kPanic, panicCommand},
 };
 

@@ -4,6 +4,7 @@
 #include "files/multi_part_load.h"
 #include "files/patch_commands.h"
 #include "files/setup_commands.h"
+#include "files/song_setup_dialog.h"
 #include "frame/base/command_ids.h"
 #include "frame/base/file_dialogs.h"
 #include "frame/base/frame_state.h"
@@ -78,6 +79,29 @@ LRESULT exportCommand(HWND window, UINT, WPARAM, WORD, WORD) {
     if (fileSaveDialog(kExportFilter, state.exportFileNames, "MID", state.fileDirectories.szDirMID,
                        window)) {
         files::exportMidiFile(state.exportFileNames.path);
+    }
+    return 1;
+}
+
+LRESULT putSetUpIntoSongCommand(HWND window, UINT, WPARAM, WORD, WORD) {
+    FrameState& state = frameState();
+    if (!fileOpenDialog(kSongFilter, state.songFileNames, "MID", state.fileDirectories.szDirMID,
+                        window)) {
+        return 1;
+    }
+    const std::string offered = files::songWithSetUpName(state.songFileNames.path);
+    FileNames& output = state.songOutputFileNames;
+    output = {};
+    if (offered.size() < kFileNameBuffer) {
+        offered.copy(output.path, offered.size());
+    }
+    std::string directory = std::filesystem::path(offered).parent_path().string();
+    if (!fileSaveDialog(kExportFilter, output, "MID", directory, window)) {
+        return 1;
+    }
+    if (DialogBox(state.hInstApp, "SongSetUp", window, files::FPSONGSETUP) == 1) {
+        files::putSetUpIntoSongFile(state.songFileNames.path, output.path,
+                                    files::replaceSongSetUpChosen());
     }
     return 1;
 }

@@ -11,6 +11,7 @@ LRESULT saveCommand(HWND window, UINT message, WPARAM command, WORD low, WORD hi
 LRESULT saveAsCommand(HWND window, UINT message, WPARAM command, WORD low, WORD high);
 LRESULT importCommand(HWND window, UINT message, WPARAM command, WORD low, WORD high);
 LRESULT exportCommand(HWND window, UINT message, WPARAM command, WORD low, WORD high);
+LRESULT putSetUpIntoSongCommand(HWND window, UINT message, WPARAM command, WORD low, WORD high);
 LRESULT multiPartLoadCommand(HWND window, UINT message, WPARAM command, WORD low, WORD high);
 LRESULT multiPartSaveCommand(HWND window, UINT message, WPARAM command, WORD low, WORD high);
 

@@ -1,5 +1,7 @@
 #include "shut_down.h"
 
+#include "explore/windows/mixer_window.h"
+#include "explore/windows/morph_window.h"
 #include "midi/binding/midilib_entries.h"
 #include "midi/tools/keyboard/keyboard_window.h"
 #include "midi/tools/monitor/midi_monitor.h"
@@ -10,8 +12,11 @@ namespace frame {
 namespace {
 
 void closeAndQuit() {
-    // Their sounding notes end while the library still takes them.
+    // Their sounding notes end, and the module hears the patch again, while the library
+    // still takes them.
     midi::closeKeyboard();
+    explore::closeMixer();
+    explore::closeMorph();
     midi::closeMonitor();
     midi::midiLib.endAll();
     PostQuitMessage(0);

@@ -1,6 +1,8 @@
 #include "start_up.h"
 
 #include "ctl3d_entries.h"
+#include "explore/windows/explore_navigation.h"
+#include "explore/windows/mixer_window.h"
 #include "frame/base/configuration.h"
 #include "frame/base/dialog_services.h"
 #include "frame/base/fatal_error.h"
@@ -117,6 +119,9 @@ int runMessageLoop(HACCEL accelerators) {
         if (frameState().hwndPage != nullptr && IsDialogMessage(frameState().hwndPage, &message)) {
             continue;
         }
+        if (explore::exploreDialogMessage(message)) {
+            continue;
+        }
         TranslateMessage(&message);
         DispatchMessage(&message);
     }
@@ -141,6 +146,7 @@ void bindLibraries() {
     patchState().transmission = &midiTransmission;
     frame::patchState().patchSendPorts = {[] { return midi::midiState().midiEnabled != 0; },
                                           midi::openMidiPorts, midi::closeMidiPorts};
+    patchState().showPatchElsewhere = explore::mixerFollowPatch;
 }
 
 int WinMain(HINSTANCE instance, HINSTANCE previousInstance, const char*, int) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "../frame/editor_fixture.h"
+#include "explore/windows/explore_navigation.h"
 #include "frame/top/page_keys.h"
 #include "platform/menus.h"
 #include "x_desktop.h"
@@ -56,7 +57,8 @@ protected:
                 if (TranslateAccelerator(frame::frameState().hwndMain, accelerators, &message) ||
                     frame::pageKeyHook(message) ||
                     (frame::frameState().hwndPage != nullptr &&
-                     IsDialogMessage(frame::frameState().hwndPage, &message))) {
+                     IsDialogMessage(frame::frameState().hwndPage, &message)) ||
+                    explore::exploreDialogMessage(message)) {
                     continue;
                 }
                 TranslateMessage(&message);

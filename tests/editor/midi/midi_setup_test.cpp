@@ -85,6 +85,7 @@ TEST_F(MidiSetup, NoInputDeviceBuildsTheMenusWithThruUnavailable) {
                   {1281, "&Keyboard...", false},
                   {1282, "&Monitor...", false},
                   {1283, "&Read from Module...", false},
+                  {1284, "Mi&xer...", false},
               }));
     EXPECT_EQ(itemsOf(GetSubMenu(frame::frameState().hMenuMain, 4)),
               (std::vector<MenuItem>{
