@@ -58,8 +58,8 @@ TEST(JackPorts, PacedSendsKeepTheirGapsAtTheModule) {
     }
 }
 
-// A client whose every cycle takes longer than a port's open used to wait: the server takes
-// a new connection into the graph it runs only between cycles.
+// A client that, while told to, makes every cycle longer than a port's open used to wait:
+// the server takes a new connection into the graph it runs only between cycles.
 class SlowClient {
 public:
     explicit SlowClient(const std::string& name)
@@ -67,7 +67,7 @@ public:
         if (client_ == nullptr) {
             throw std::runtime_error("cannot reach the JACK server");
         }
-        jack_set_process_callback(client_, process, nullptr);
+        jack_set_process_callback(client_, process, this);
         jack_activate(client_);
     }
     ~SlowClient() {
@@ -77,9 +77,13 @@ public:
     SlowClient(const SlowClient&) = delete;
     SlowClient& operator=(const SlowClient&) = delete;
 
+    std::atomic<bool> slow = false;
+
 private:
-    static int process(jack_nframes_t, void*) {
-        std::this_thread::sleep_for(120ms);
+    static int process(jack_nframes_t, void* self) {
+        if (static_cast<SlowClient*>(self)->slow) {
+            std::this_thread::sleep_for(120ms);
+        }
         return 0;
     }
     jack_client_t* client_;
@@ -87,15 +91,20 @@ private:
 
 TEST(JackPorts, PortsOpenOnlyOnceTheServerRunsTheirConnections) {
     JackPeer keyboard(uniqueName("keyboard"));
-    SlowClient slow(uniqueName("slow"));
+    SlowClient slowClient(uniqueName("slow"));
     // Each open has a good chance to fall early in a long cycle.
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         JackRig rig;
         rig.choose({keyboard.inputName()}, keyboard.outputName());
-        ASSERT_TRUE(rig.open()) << rig.engine.errors().peek().text;
-        EXPECT_TRUE(keyboard.inputConnected()) << "a message sent now would be lost";
-        EXPECT_TRUE(keyboard.outputConnected()) << "a message played now would be lost";
+        slowClient.slow = true;
+        const bool opened = rig.open();
+        const bool inputConnected = keyboard.inputConnected();
+        const bool outputConnected = keyboard.outputConnected();
+        slowClient.slow = false;
+        ASSERT_TRUE(opened) << rig.engine.errors().peek().text;
+        EXPECT_TRUE(inputConnected) << "a message sent now would be lost";
+        EXPECT_TRUE(outputConnected) << "a message played now would be lost";
     }
 }
 
