@@ -111,8 +111,11 @@ void onPlaybackStopped(DWORD position) {
     frame::setToolButtonChecked(cmd::kPlayPause, false);
     midi::midiLib.releaseTracks();
     // Why the library ended the song (a damaged track) is told before the ports are used
-    // again, which would clear it; such a song is not played again.
-    if (midi::reportMidiError()) {
+    // again, which would clear it; such a song is not played again. A port's failure told
+    // with it is no fault of the song.
+    const bool damaged = midi::midiLib.lastError(nullptr, 0) != 0;
+    midi::reportMidiError();
+    if (damaged) {
         unloadDamagedSong();
     }
     const Continuation* action = playerState().afterStop;

@@ -73,9 +73,14 @@ public:
         throw PortError(e.getMessage());
     }
 
+    // RtMidi tells of a refused message only through the error callback.
     void send(Bytes message) override {
         std::lock_guard lock(mutex_);
+        error_.clear();
         out_.sendMessage(message.data(), message.size());
+        if (!error_.empty()) {
+            throw PortError(error_);
+        }
     }
 
     std::chrono::microseconds byteTime() const override { return kMidiCableByteTime; }

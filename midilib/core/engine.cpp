@@ -1,5 +1,7 @@
 #include "core/engine.h"
 
+#include "core/watched_port.h"
+
 #include <algorithm>
 #include <thread>
 
@@ -70,7 +72,7 @@ bool Engine::ensureOutput(std::size_t index) {
     }
     const std::string& name = choice_.names.outputs[index];
     try {
-        outputs_[index] = catalog_.openOutput(name);
+        outputs_[index] = std::make_shared<WatchedPort>(catalog_.openOutput(name), name, failures_);
         outputs_[index]->setAnswerHandler([this](Bytes message) { received_.push(message); });
         standIns_[index] = false;
         if (std::string notice = outputs_[index]->openNotice(); !notice.empty()) {
@@ -94,6 +96,7 @@ bool Engine::ensureInput() {
             thru_.pass(message);
             received_.push(message);
         });
+        failures_.worked(name);
         return true;
     } catch (const PortError& e) {
         errors_.set(ErrorCode::PortOpenFailed,
@@ -117,12 +120,13 @@ void Engine::releaseConnections() {
 }
 
 bool Engine::open(StopNotifier notifier, InputQueue::Notifier inputNotifier,
-                  Sequencer::SecondHandler secondNotifier) {
+                  Sequencer::SecondHandler secondNotifier, PortFailures::Notifier failureNotifier) {
     errors_.clear();
     if (playing_ || open_) {
         return true;
     }
     received_.setNotifier(std::move(inputNotifier));
+    failures_.setNotifier(std::move(failureNotifier));
     if (outputs_.empty()) {
         errors_.set(ErrorCode::NoSuchPort, "No MIDI output port is configured, or none of the "
                                            "configured ports is available. Choose one in MIDI "
@@ -130,17 +134,20 @@ bool Engine::open(StopNotifier notifier, InputQueue::Notifier inputNotifier,
         return false;
     }
     // A connection kept from an earlier open is dropped when its port has gone, so that
-    // the open reports it instead of sending into nothing.
+    // the open reports it instead of sending into nothing, and when it failed or was lost,
+    // so that a port that is back (a device plugged in again, a restarted server) works.
     const PortListing listing = catalog_.list();
     for (std::size_t i = 0; i < outputs_.size(); ++i) {
-        if (outputs_[i] && !contains(listing.outputs, choice_.names.outputs[i])) {
-            if (thruOn_ && i == thruPort_) {
+        const std::string& name = choice_.names.outputs[i];
+        const bool gone = !contains(listing.outputs, name);
+        if (outputs_[i] && (gone || outputs_[i]->lost() || failures_.failing(name))) {
+            if (gone && thruOn_ && i == thruPort_) {
                 thruOff();
             }
             outputs_[i].reset();
         }
     }
-    if (input_ && !contains(listing.inputs, choice_.names.input)) {
+    if (input_ && (!contains(listing.inputs, choice_.names.input) || input_->lost())) {
         thruOff();
         input_.reset();
     }
@@ -156,16 +163,28 @@ bool Engine::open(StopNotifier notifier, InputQueue::Notifier inputNotifier,
             standIns_[i] = true;
         }
     }
-    if (failures.size() == outputs_.size()) {
-        errors_.set(failures.front().second.code, failures.front().second.text);
-        return false;
+    if (thruOn_) {
+        thru_.setTarget(outputs_[thruPort_]); // it may have been opened anew
     }
-    for (auto& [index, failure] : failures) {
-        noticeOnce(choice_.names.outputs[index], std::move(failure.text));
+    if (failures.size() == outputs_.size()) {
+        // Told once: while no output is back, the ports open on stand-ins that take
+        // everything, and each open tries the outputs again.
+        bool told = true;
+        for (const auto& [index, failure] : failures) {
+            told = !failures_.markFailing(choice_.names.outputs[index]) && told;
+        }
+        if (!told) {
+            errors_.set(failures.front().second.code, failures.front().second.text);
+            return false;
+        }
+    } else {
+        for (auto& [index, failure] : failures) {
+            failures_.failed(choice_.names.outputs[index], std::move(failure.text));
+        }
     }
     if (!ensureInput()) {
         // Thru cannot work; what goes out still does.
-        noticeOnce(choice_.names.input, errors_.take().text);
+        failures_.failed(choice_.names.input, errors_.take().text);
     }
     open_ = true;
     notifier_ = std::move(notifier);
@@ -271,15 +290,8 @@ bool Engine::sendShort(std::uint8_t status, std::uint8_t data1, std::uint8_t dat
         return false;
     }
     const std::uint8_t message[] = {status, data1, data2};
-    try {
-        port->send(Bytes(message, shortMessageLength(status)));
-        return true;
-    } catch (const PortError& e) {
-        errors_.set(ErrorCode::SendFailed, "Cannot send to the MIDI output port " +
-                                               quoted(choice_.names.outputs[shortPort_]) + ": " +
-                                               e.what() + ".");
-        return false;
-    }
+    port->send(Bytes(message, shortMessageLength(status)));
+    return true;
 }
 
 bool Engine::sendSysEx(Bytes message) {
@@ -294,14 +306,7 @@ bool Engine::sendSysEx(Bytes message) {
     }
     const auto wire = port->byteTime() * static_cast<long>(message.size());
     const auto leaves = std::chrono::steady_clock::now() + wire;
-    try {
-        port->send(message);
-    } catch (const PortError& e) {
-        errors_.set(ErrorCode::SendFailed, "Cannot send to the MIDI output port " +
-                                               quoted(choice_.names.outputs[sysexPort_]) + ": " +
-                                               e.what() + ".");
-        return false;
-    }
+    port->send(message);
     std::this_thread::sleep_until(leaves);
     return true;
 }
@@ -411,6 +416,7 @@ void Engine::shutdown() {
     releaseConnections();
     received_.setNotifier(nullptr);
     received_.clear();
+    failures_.setNotifier(nullptr);
 }
 
 } // namespace midilib

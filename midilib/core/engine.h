@@ -12,6 +12,7 @@
 #include "core/input_queue.h"
 #include "core/port_catalog.h"
 #include "core/port_config.h"
+#include "core/port_failures.h"
 #include "core/sequencer.h"
 #include "core/thru_relay.h"
 
@@ -42,14 +43,19 @@ public:
     bool applyConfig(std::string_view text, const PortNames& saved);
     const PortNames& chosenPorts() const { return choice_.names; }
 
-    // Opens every chosen port it can: one that cannot open is told once a run as a notice
-    // (errors().takeErrorOrNotice()) and takes nothing, and the others work. Fails only when
-    // no output opens.
+    // Opens every chosen port it can: one that cannot open is told as a notice
+    // (errors().takeErrorOrNotice()) and takes nothing, and the others work. Fails when no
+    // output opens and that is news; once told, such an open succeeds on stand-ins that take
+    // everything, so that the caller is not told again. A port that failed, and one whose
+    // connection is lost, is opened anew. A port's failure, at an open or at a send on any
+    // thread, is told once until the port works again.
     // inputNotifier: called on a port's thread when received messages wait to be taken.
     // secondNotifier: called on the sequencer's thread after each second of a song with the
     // number of messages it sent in that second, while tellSongSeconds is on.
+    // failureNotifier: called on the thread that met a port's failure once it is told.
     bool open(StopNotifier notifier, InputQueue::Notifier inputNotifier = {},
-              Sequencer::SecondHandler secondNotifier = {});
+              Sequencer::SecondHandler secondNotifier = {},
+              PortFailures::Notifier failureNotifier = {});
     bool close();
     bool isOpen() const { return open_; }
 
@@ -95,9 +101,10 @@ private:
     PortCatalog catalog_;
     PortChoice choice_;
     ErrorStore errors_;
+    PortFailures failures_{errors_};
     std::vector<std::shared_ptr<OutputPort>> outputs_; // parallel to choice_.names.outputs
     std::vector<bool> standIns_;                       // outputs_ that could not open
-    std::set<std::string> noticed_;                    // ports told about in this run
+    std::set<std::string> noticed_;                    // ports told to play only in part
     std::unique_ptr<InputPort> input_;
     bool open_ = false;
     bool thruOn_ = false;

@@ -15,7 +15,6 @@ enum class ErrorCode : int {
     MalformedTrack = 5,
     NoSuchPort = 6,
     BadConfiguration = 7,
-    SendFailed = 8,
 };
 
 struct PendingError {
@@ -26,8 +25,8 @@ struct PendingError {
 // Written by the caller's thread and by the sequencer thread.
 //
 // Besides the error of the last call, notices wait for the user: news of a port that could
-// not open while the others did, or that works only in part. They do not make a call fail,
-// and no later call clears them; the text is handed out when no error is pending.
+// not open while the others did, that failed a send, or that works only in part. They do not make a
+// call fail, and no later call clears them; the text is handed out when no error is pending.
 class ErrorStore {
 public:
     void set(ErrorCode code, std::string text);

@@ -8,6 +8,7 @@
 #include "core/message_assembler.h"
 #include "core/ports.h"
 
+#include <atomic>
 #include <jack/jack.h>
 #include <string>
 
@@ -22,6 +23,8 @@ public:
     JackInputPort(const JackInputPort&) = delete;
     JackInputPort& operator=(const JackInputPort&) = delete;
 
+    bool lost() const override { return serverGone_; }
+
 private:
     static int process(jack_nframes_t frames, void* self);
     static void serverGone(void* self);
@@ -31,7 +34,7 @@ private:
     MessageAssembler assembler_;
     jack_client_t* client_ = nullptr;
     jack_port_t* port_ = nullptr;
-    bool serverGone_ = false;
+    std::atomic<bool> serverGone_{false};
 };
 
 } // namespace midilib

@@ -60,6 +60,9 @@ void JackOutputPort::close() {
 }
 
 void JackOutputPort::send(Bytes message) {
+    if (serverGone_) {
+        throw PortError("the JACK server has stopped");
+    }
     std::lock_guard lock(mutex_);
     const QueuedHeader header{static_cast<std::uint32_t>(message.size()), jack_get_time(),
                               !message.empty() && message.front() == 0xF0};

@@ -4,6 +4,7 @@
 
 #include "core/ports.h"
 
+#include <atomic>
 #include <chrono>
 #include <jack/jack.h>
 #include <jack/ringbuffer.h>
@@ -23,6 +24,7 @@ public:
 
     void send(Bytes message) override;
     std::chrono::microseconds byteTime() const override { return kMidiCableByteTime; }
+    bool lost() const override { return serverGone_; }
 
 private:
     static int process(jack_nframes_t frames, void* self);
@@ -34,7 +36,7 @@ private:
     jack_ringbuffer_t* queue_ = nullptr;
     std::mutex mutex_; // one writer at a time on the queue
     std::chrono::steady_clock::time_point lastSent_;
-    bool serverGone_ = false;
+    std::atomic<bool> serverGone_{false};
     // The process callback's own: the last System Exclusive message, when it was sent and
     // where it went out, on JACK's clock.
     jack_time_t lastPacedSentAt_ = 0;

@@ -41,12 +41,17 @@ public:
     // What the user should know about a port that opened but cannot do all its work (a
     // synthesizer without sound); empty when nothing. Asked once, after the port opened.
     virtual std::string openNotice() { return {}; }
+    // True once what the port was connected to has gone for good (a JACK server that
+    // stopped), so that the port must be opened anew to work again.
+    virtual bool lost() const { return false; }
 };
 
 // Closing the port (destroying it) stops the handler calls.
 class InputPort {
 public:
     virtual ~InputPort() = default;
+    // As OutputPort::lost().
+    virtual bool lost() const { return false; }
 };
 
 class PortSource {

@@ -71,11 +71,7 @@ void Sequencer::send(std::uint8_t port, Bytes message) {
     }
     OutputPort& out = *ports_[port < ports_.size() ? port : 0];
     ++sentThisSecond_;
-    try {
-        out.send(message);
-    } catch (const PortError&) {
-        // A port that went away mid-song: the rest of the song still plays elsewhere.
-    }
+    out.send(message);
 }
 
 std::uint64_t Sequencer::positionNow() const {

@@ -29,7 +29,8 @@ public:
     // of messages sent in it.
     using SecondHandler = std::function<void(std::uint32_t messages)>;
 
-    // Events before startTick are skipped, except those that set up the channels
+    // The ports are the engine's, whose sends do not throw. Events before startTick are
+    // skipped, except those that set up the channels
     // (programs, controllers, System Exclusive), which are sent at once so the song
     // sounds as it would there.
     Sequencer(Song song, std::uint64_t startTick, std::vector<std::shared_ptr<OutputPort>> ports,

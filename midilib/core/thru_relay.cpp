@@ -14,11 +14,7 @@ void ThruRelay::pass(Bytes message) {
         target = target_;
     }
     if (target) {
-        try {
-            target->send(message);
-        } catch (const PortError&) {
-            // Nothing can be reported from the input's thread; the next message tries again.
-        }
+        target->send(message);
     }
 }
 

@@ -10,6 +10,7 @@ namespace midilib {
 
 class ThruRelay {
 public:
+    // One of the engine's ports, whose sends do not throw.
     void setTarget(std::shared_ptr<OutputPort> target);
     // Runs on the input port's thread.
     void pass(Bytes message);

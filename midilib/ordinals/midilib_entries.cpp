@@ -21,6 +21,7 @@ namespace {
 constexpr UINT kStopNotification = WM_USER + 100;
 constexpr UINT kInputNotification = WM_USER + 101;
 constexpr UINT kSongSecondNotification = WM_USER + 102;
+constexpr UINT kPortFailedNotification = WM_USER + 103;
 constexpr WORD kMergedTracksMode = 3;
 
 std::unique_ptr<midilib::Engine> engineInstance;
@@ -112,7 +113,8 @@ BOOL MidiLib_Ordinal40(HWND window) {
         [window] { PostMessage(window, kInputNotification, 0, 0); },
         [window](std::uint32_t messages) {
             PostMessage(window, kSongSecondNotification, 0, static_cast<LPARAM>(messages));
-        });
+        },
+        [window] { PostMessage(window, kPortFailedNotification, 0, 0); });
 }
 
 BOOL MidiLib_Ordinal10(void) {

@@ -3,6 +3,8 @@
 #include "platform/profile.h"
 
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 namespace midilib {
 
@@ -27,39 +29,48 @@ std::string readKey(const std::string& key) {
     return buffer;
 }
 
-bool writeKey(const std::string& key, const std::string& value, const std::string& before) {
-    if (value == before) {
-        return true;
+// Ports, Out1 to Out16 and In: one choice, read and written as one.
+std::vector<std::string> choiceKeys() {
+    std::vector<std::string> keys{kPortsKey};
+    for (std::size_t i = 0; i < kMaxOutputPorts; ++i) {
+        keys.push_back(outputKey(i));
     }
-    return WritePrivateProfileString(kSection, key.c_str(), value.empty() ? nullptr : value.c_str(),
-                                     kFile) != FALSE;
+    keys.emplace_back(kInputKey);
+    return keys;
+}
+
+std::optional<std::string> unlessEmpty(const std::string& value) {
+    return value.empty() ? std::nullopt : std::optional(value);
 }
 
 } // namespace
 
 PortNames readSavedPortNames() {
+    const auto values = GetPrivateProfileKeys(kSection, choiceKeys(), kFile);
     PortNames names;
-    names.config = readKey(kPortsKey);
-    for (std::size_t i = 0; i < kMaxOutputPorts; ++i) {
-        std::string name = readKey(outputKey(i));
-        if (name.empty()) {
-            break;
-        }
-        names.outputs.push_back(std::move(name));
+    names.config = values.front().value_or("");
+    for (std::size_t i = 0; i < kMaxOutputPorts && values[1 + i].value_or("") != ""; ++i) {
+        names.outputs.push_back(*values[1 + i]);
     }
-    names.input = readKey(kInputKey);
+    names.input = values.back().value_or("");
     return names;
 }
 
+// The whole set is written, not its changed keys alone: another program may have written
+// its own set since it was read here.
 bool writeSavedPortNames(const PortNames& names) {
     const PortNames before = readSavedPortNames();
-    bool ok = writeKey(kPortsKey, names.config, before.config);
-    for (std::size_t i = 0; i < kMaxOutputPorts; ++i) {
-        const std::string value = i < names.outputs.size() ? names.outputs[i] : "";
-        const std::string old = i < before.outputs.size() ? before.outputs[i] : "";
-        ok = writeKey(outputKey(i), value, old) && ok;
+    if (names.config == before.config && names.outputs == before.outputs &&
+        names.input == before.input) {
+        return true;
     }
-    return writeKey(kInputKey, names.input, before.input) && ok;
+    ProfileKeyValues values{{kPortsKey, unlessEmpty(names.config)}};
+    for (std::size_t i = 0; i < kMaxOutputPorts; ++i) {
+        values.emplace_back(outputKey(i), i < names.outputs.size() ? unlessEmpty(names.outputs[i])
+                                                                   : std::nullopt);
+    }
+    values.emplace_back(kInputKey, unlessEmpty(names.input));
+    return WritePrivateProfileKeys(kSection, values, kFile) != FALSE;
 }
 
 std::string captureFilePath() {

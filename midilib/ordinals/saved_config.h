@@ -8,7 +8,9 @@
 namespace midilib {
 
 PortNames readSavedPortNames();
-// Writes only keys whose value changed; false when a write failed.
+// Ports, Out1 ... Out16 and In, each read and written as one set, so that a choice saved by
+// another program at the same moment is found whole or not at all. Nothing is written when
+// the set is unchanged; false when the write failed.
 bool writeSavedPortNames(const PortNames& names);
 // The environment variable ZANDOR_MIDI_CAPTURE, else the key CaptureFile; empty for none.
 std::string captureFilePath();

@@ -4,11 +4,14 @@
 #include "file_names.h"
 #include "ini_text.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <sys/file.h>
@@ -68,8 +71,36 @@ bool isReadOnly(const struct stat& status) {
     return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
+constexpr std::size_t kTemporaryLetters = 6;
+
+// The name of a write's new file: mkstemp puts letters or digits in place of the Xs.
+std::string temporaryPattern(const std::string& path) {
+    return "." + fileNameOf(path) + "." + std::string(kTemporaryLetters, 'X');
+}
+
+bool isTemporaryOf(const std::string& name, const std::string& pattern) {
+    const std::size_t fixed = pattern.size() - kTemporaryLetters;
+    return name.size() == pattern.size() && name.compare(0, fixed, pattern, 0, fixed) == 0 &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(fixed), name.end(),
+                       [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+// A writer killed before its rename leaves its new file. Writers make theirs only under the
+// folder's lock, so one found while the lock is held belongs to no live writer.
+void removeLeftovers(const std::string& path) {
+    const std::string pattern = temporaryPattern(path);
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folderOf(path), error), end;
+         !error && entry != end; entry.increment(error)) {
+        if (isTemporaryOf(entry->path().filename().string(), pattern)) {
+            std::error_code ignored;
+            std::filesystem::remove(entry->path(), ignored);
+        }
+    }
+}
+
 // Writes text to a new file beside path and renames it over path, so that readers see the
-// old file or the new one and never a part of either.
+// old file or the new one and never a part of either. Called with the folder's lock held.
 bool replaceFile(const std::string& path, const std::string& text) {
     struct stat status {};
     bool exists = ::stat(path.c_str(), &status) == 0;
@@ -78,7 +109,8 @@ bool replaceFile(const std::string& path, const std::string& text) {
     std::string folder = folderOf(path);
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    std::string temporary = folder + "/." + fileNameOf(path) + ".XXXXXX";
+    removeLeftovers(path);
+    std::string temporary = folder + "/" + temporaryPattern(path);
     int descriptor = ::mkstemp(temporary.data());
     if (descriptor < 0)
         return false;
@@ -143,23 +175,60 @@ int GetPrivateProfileString(const char* section, const char* key, const char* de
     return static_cast<int>(length);
 }
 
-BOOL WritePrivateProfileString(const char* section, const char* key, const char* value,
-                               const char* fileName) {
-    if (section == nullptr || fileName == nullptr || *fileName == '\0')
-        return FALSE;
-    platform::ProfileLock lock(platform::profilePath(fileName));
+namespace platform {
+namespace {
+
+// Reads the file, changes its text and replaces it, all under the writers' lock.
+BOOL changeProfile(const char* fileName, const std::function<std::string(std::string)>& change) {
+    ProfileLock lock(profilePath(fileName));
     if (!lock.held())
         return FALSE;
     // Found again under the lock: another writer may have made the file meanwhile.
-    std::string path = platform::profilePath(fileName);
+    std::string path = profilePath(fileName);
     std::error_code error;
     bool exists = std::filesystem::exists(path, error);
     if (exists)
         path = std::filesystem::canonical(path, error).string();
-    std::optional<std::string> text = platform::readWholeFile(path);
+    std::optional<std::string> text = readWholeFile(path);
     // A file that is there but cannot be read must not be replaced by the one key.
     if (exists && !text)
         return FALSE;
-    std::string changed = platform::iniWithValue(text.value_or(""), section, key, value);
-    return platform::replaceFile(path, changed) ? TRUE : FALSE;
+    return replaceFile(path, change(text.value_or(""))) ? TRUE : FALSE;
+}
+
+} // namespace
+} // namespace platform
+
+BOOL WritePrivateProfileString(const char* section, const char* key, const char* value,
+                               const char* fileName) {
+    if (section == nullptr || fileName == nullptr || *fileName == '\0')
+        return FALSE;
+    return platform::changeProfile(fileName, [&](std::string text) {
+        return platform::iniWithValue(text, section, key, value);
+    });
+}
+
+std::vector<std::optional<std::string>> GetPrivateProfileKeys(const char* section,
+                                                              const std::vector<std::string>& keys,
+                                                              const char* fileName) {
+    std::vector<std::optional<std::string>> values(keys.size());
+    if (section == nullptr || fileName == nullptr || *fileName == '\0')
+        return values;
+    if (auto text = platform::readWholeFile(platform::profilePath(fileName))) {
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            values[i] = platform::iniValue(*text, section, keys[i]);
+    }
+    return values;
+}
+
+BOOL WritePrivateProfileKeys(const char* section, const ProfileKeyValues& values,
+                             const char* fileName) {
+    if (section == nullptr || fileName == nullptr || *fileName == '\0')
+        return FALSE;
+    return platform::changeProfile(fileName, [&](std::string text) {
+        for (const auto& [key, value] : values)
+            text = platform::iniWithValue(text, section, key.c_str(),
+                                          value ? value->c_str() : nullptr);
+        return text;
+    });
 }

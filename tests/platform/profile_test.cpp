@@ -179,3 +179,25 @@ TEST_F(ProfileTest, WindowsDirectoryFollowsItsVariable) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ProfileKeys, SeveralKeysAreSetAndRemovedInOneWriteAndReadFromOneVersion) {
+    TempFolder folder;
+    ScopedEnvironment windowsDir{"ZANDOR_WINDOWS_DIR", folder.path()};
+    folder.write("MIDILib.INI", "[MIDI Lib]\n; the choice\nPorts=D0,65535\nOut1=Old\nOut2=Gone\n"
+                                "CaptureFile=/tmp/c.txt\n");
+    ASSERT_TRUE(WritePrivateProfileKeys(
+        "MIDI Lib",
+        {{"Ports", "D1+0,65535"}, {"Out1", "New"}, {"Out2", std::nullopt}, {"In", "Keys"}},
+        "MIDILib.INI"));
+    EXPECT_EQ(folder.read("MIDILib.INI"), "[MIDI Lib]\n; the choice\nPorts=D1+0,65535\nOut1=New\n"
+                                          "CaptureFile=/tmp/c.txt\nIn=Keys\n");
+    EXPECT_EQ(
+        GetPrivateProfileKeys("midi lib", {"OUT1", "Out2", "In", "CaptureFile"}, "MIDILib.INI"),
+        (std::vector<std::optional<std::string>>{"New", std::nullopt, "Keys", "/tmp/c.txt"}));
+    EXPECT_EQ(GetPrivateProfileKeys("MIDI Lib", {"Ports"}, "Missing.INI"),
+              (std::vector<std::optional<std::string>>{std::nullopt}));
+}
+
+} // namespace

@@ -7,6 +7,7 @@
 #include "frame/base/patch_state.h"
 #include "kzqmidi/toolbar.h"
 #include "midi/binding/midi_input.h"
+#include "midi/binding/midi_ports.h"
 #include "midi/binding/midi_state.h"
 #include "midi/binding/midi_traffic.h"
 #include "midi/binding/midilib_entries.h"
@@ -98,6 +99,17 @@ LRESULT songSecond(HWND, UINT, WPARAM, LPARAM lParam) {
     return 1;
 }
 
+// A port failed on whichever thread met it; while the About box is up, it is told once the
+// box has closed.
+LRESULT midiPortFailed(HWND, UINT, WPARAM, LPARAM) {
+    if (frameState().hwndAbout != nullptr) {
+        midi::midiState().portFailureWaiting = true;
+    } else {
+        midi::reportMidiError();
+    }
+    return 1;
+}
+
 LRESULT midiLibraryNotice(HWND, UINT, WPARAM wParam, LPARAM lParam) {
     midi::midiLib.takeBackNotice(wParam, lParam);
     return 1;
@@ -118,6 +130,7 @@ constexpr MessageRow kMessageTable[] = {
     {WM_USER + 100, playbackStopped},
     {WM_USER + 101, midiReceived},
     {WM_USER + 102, songSecond},
+    {WM_USER + 103, midiPortFailed},
     {WM_USER + 108, midiLibraryNotice},
     {kReadMeNotShown, readMeNotShown},
 };

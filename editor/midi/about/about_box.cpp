@@ -4,6 +4,7 @@
 #include "frame/base/fatal_error.h"
 #include "frame/base/frame_state.h"
 #include "frame/base/resource_picture.h"
+#include "midi/binding/midi_ports.h"
 #include "midi/binding/midi_state.h"
 #include "midi/binding/port_state.h"
 #include "platform/controls.h"
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <span>
+#include <utility>
 
 namespace midi {
 namespace {
@@ -124,6 +126,9 @@ void showAboutBox() {
     if (DialogBox(frame::frameState().hInstApp, "AboutBox", frame::frameState().hwndMain,
                   FPABOUT) == -1) {
         frame::fatalError("cannot load About screen");
+    }
+    if (std::exchange(midiState().portFailureWaiting, false)) {
+        reportMidiError();
     }
     if (frame::frameState().hwndPage != nullptr) {
         SetFocus(frame::frameState().hwndPage);

@@ -40,6 +40,8 @@ struct MidiState {
     // The activation check runs only while this is set: never during set-up or "MIDI Ports".
     bool midiSetupDone = false;
     bool midiMenuBuilt = false;
+    // The library told of a port's failure while the About box was up; told once it closes.
+    bool portFailureWaiting = false;
 
     // Takes what the library received while Read from Module reads.
     InputListener reader = nullptr;

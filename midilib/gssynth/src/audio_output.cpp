@@ -1,5 +1,6 @@
 #include "audio_output.h"
 
+#include "alsa_log.h"
 #include "fluid_log.h"
 #include "gssynth/gs_synth.h"
 
@@ -97,9 +98,10 @@ StartedOutput startAudioOutput(const AudioOutputChoice& choice, fluid_settings_t
         }
         return {std::make_unique<ClockOutput>(render, sampleRate, std::move(wav)), "file", ""};
     }
-    // FluidSynth's complaints about each driver that does not start would only repeat,
-    // less clearly, the one problem reported here.
-    const QuietFluidLog quiet;
+    // FluidSynth's and alsa-lib's complaints about each driver that does not start would
+    // only repeat, less clearly, the one problem reported here.
+    const QuietFluidLog quietFluid;
+    const QuietAlsaLog quietAlsa;
     if (choice.output != "auto") {
         if (auto output = startDriver(choice.output, settings, render)) {
             return {std::move(output), choice.output, ""};

@@ -1,5 +1,6 @@
 #include "gssynth/gs_synth.h"
 
+#include "alsa_log.h"
 #include "audio_output.h"
 #include "block_renderer.h"
 #include "fluid_log.h"
@@ -42,6 +43,7 @@ void GsSynth::FluidDeleter::operator()(fluid_synth_t* synth) const {
 
 GsSynth::GsSynth(const GsSynthConfig& config) : sampleRate_(config.sampleRate) {
     watchFluidLog();
+    watchAlsaLog();
     settings_.reset(new_fluid_settings());
     if (!settings_) {
         throw GsSynthError("The synthesizer could not be set up.");

@@ -12,6 +12,9 @@
 //                  the first of them arrives; ordinal 46 takes them all.
 //   WM_USER + 102  a second of a song has been played, while setting 24 is 1; lParam: the
 //                  number of messages the player sent in it.
+//   WM_USER + 103  a port has failed, on whichever thread met it: a notice naming the port
+//                  and the reason waits for ordinal 13. Posted once a failure, until the
+//                  port has worked again.
 // The library never posts WM_USER + 108.
 //
 // Ports: the ALSA sequencer's and JACK's MIDI ports, named as the system names them, and
@@ -51,7 +54,9 @@ MIDILIB_EXPORT BOOL MidiLib_Ordinal11(void);
 // buffer, cut to size - 1 characters. Non-zero if the port is configured.
 MIDILIB_EXPORT BOOL MidiLib_Ordinal39(short port, char* buffer, WORD size);
 
-// Opens the configured ports; notifications go to window.
+// Opens the configured ports; notifications go to window. Fails when no output can open,
+// once for each such failure; after that it opens on stand-ins that take every message
+// and go nowhere, and each later call tries the outputs again.
 MIDILIB_EXPORT BOOL MidiLib_Ordinal40(HWND window);
 
 // Closes the ports. While MIDI Thru is on, its input and output port stay open.
@@ -60,11 +65,14 @@ MIDILIB_EXPORT BOOL MidiLib_Ordinal10(void);
 // The pending error number, 0 for none. With a buffer, copies the text (cut to size - 1
 // characters) and the error is no longer pending. Ordinal 40 clears any pending error.
 // With a buffer and no error pending, gives the waiting notices under number 1: ordinal 40
-// opens every output it can and leaves one, once a run, for each output that could not
-// open or cannot play (the built-in synthesizer without sound).
-// Numbers: 1 a port cannot be opened, 2 a bad argument, 3 a song is playing, 4 ports not
-// open, 5 a damaged track ended the song, 6 no such port, 7 an unreadable configuration,
-// 8 a send failed.
+// opens every output it can and leaves one, once a run, for each output that cannot play
+// (the built-in synthesizer without sound), and one for each port that could not open.
+// A port that refuses a message, whether the caller, the player or MIDI Thru sent it,
+// leaves one too, and the send counts as made: the message goes nowhere, every later one
+// tries the port again, and a port that failed or lost its server is opened anew at the
+// next ordinal 40. A port's failure is told once, until the port has worked again.
+// Numbers: 1 a port cannot be opened or used, 2 a bad argument, 3 a song is playing, 4 ports
+// not open, 5 a damaged track ended the song, 6 no such port, 7 an unreadable configuration.
 MIDILIB_EXPORT WORD MidiLib_Ordinal13(char* buffer, WORD size);
 
 // Settings: 0 Thru on to output port value, 1 Thru off, 20 port of ordinal 28, 22 Thru

@@ -2,6 +2,7 @@
 // save, a full disk, a read-only folder, a save path that is a symbolic link. Each time the
 // .SCD and the .SYX are each the old or the new file, whole, and nothing else is left.
 #include "../../support/message_texts.h"
+#include "../../support/scratch_mount.h"
 #include "child_program.h"
 #include "editor_fixture.h"
 #include "files/patch_file.h"
@@ -16,7 +17,6 @@
 #include <regex>
 #include <set>
 #include <signal.h>
-#include <sys/mount.h>
 #include <thread>
 #include <unistd.h>
 
@@ -50,30 +50,6 @@ std::set<std::string> namesIn(const fs::path& folder) {
     names.erase("lost+found");
     return names;
 }
-
-// A small tmpfs of its own on a folder, for a disk that fills up or turns read-only.
-class ScratchMount {
-public:
-    ScratchMount(const std::string& folder, const std::string& size) : folder_(folder) {
-        mounted_ = ::mount("tmpfs", folder.c_str(), "tmpfs", 0, ("size=" + size).c_str()) == 0;
-    }
-    ~ScratchMount() {
-        if (mounted_) {
-            ::umount2(folder_.c_str(), MNT_DETACH);
-        }
-    }
-    ScratchMount(const ScratchMount&) = delete;
-    ScratchMount& operator=(const ScratchMount&) = delete;
-
-    bool mounted() const { return mounted_; }
-    bool makeReadOnly() const {
-        return ::mount("tmpfs", folder_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-    }
-
-private:
-    std::string folder_;
-    bool mounted_ = false;
-};
 
 class SaveFaultsTest : public EditorTest {
 protected:
