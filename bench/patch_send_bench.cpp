@@ -4,7 +4,9 @@
 #include "../tests/editor/frame/capture_file.h"
 #include "core/capture_source.h"
 #include "core/synth_source.h"
+#include "frame/base/frame_state.h"
 #include "gs/gs_message.h"
+#include "gs/module_timing.h"
 #include "gs/packed_runs.h"
 #include "gs/patch_engine.h"
 #include "jack_peer.h"
@@ -82,7 +84,8 @@ protected:
                                 const std::vector<std::size_t>& sizes,
                                 std::chrono::microseconds byteTime) {
         for (std::size_t i = 1; i < arrivals.size(); ++i) {
-            const double pause = i == 1 ? 50'000 : 25'000;
+            const double pause = 1000.0 * (i == 1 ? frame::frameState().moduleTiming.resetPauseMs
+                                                  : frame::frameState().moduleTiming.pauseMs);
             const double wire = static_cast<double>(byteTime.count() * sizes[i - 1]);
             overruns.push_back(arrivals[i] - arrivals[i - 1] - wire - pause);
         }
@@ -119,7 +122,7 @@ void printPackedFloor(gs::PatchStore& store) {
         bytes += gs::buildDataSetMessage(store.deviceId, run.address, run.bytes).length;
     }
     const double pauses =
-        std::chrono::duration<double>(kResetPause + kMessagePause * static_cast<int>(runs.size()))
+        std::chrono::duration<double>(resetPause() + messagePause() * static_cast<int>(runs.size()))
             .count();
     const double wire =
         std::chrono::duration<double>(midilib::kMidiCableByteTime * static_cast<long>(bytes))
@@ -188,6 +191,56 @@ TEST_F(PatchSendBench, WholePatchSendPerPortKind) {
     }
     printPackedFloor(store);
     printLoad("at the end");
+}
+
+// Each module timing's pauses at an outside JACK client, after the wire time: a send of
+// Volume, Pan and the two effect sends of every Part and the master volume, per parameter.
+TEST_F(PatchSendBench, PausesPerModuleTiming) {
+    gs::PatchStore partial;
+    gs::initPatchDefaults(partial);
+    const gs::ParamEntry volume = gs::lookupParam(partial, 2, 0);
+    volume.current[0] = static_cast<std::uint8_t>(volume.defaults[0] - 1);
+    for (int block = 0; block < gs::kBlockCount; ++block) {
+        for (int number : {74, 77, 82, 83}) {
+            const gs::ParamEntry entry = gs::lookupParam(partial, number, block);
+            entry.current[0] = static_cast<std::uint8_t>((entry.defaults[0] + 1) & 0x7F);
+        }
+    }
+    JackPeer module(uniqueName("bench-module"));
+    configure({module.inputName()});
+    const gs::TimingProfile custom = {"Custom", "Custom (10 ms, 30 ms after reset)", {10, 30}};
+    std::vector<gs::TimingProfile> profiles(std::begin(gs::kTimingProfiles),
+                                            std::end(gs::kTimingProfiles) - 1);
+    profiles.push_back(custom);
+    std::printf("module timing at an outside JACK client, after the wire time (%d messages a "
+                "send):\n",
+                1 + 1 + 4 * gs::kBlockCount);
+    for (const gs::TimingProfile& profile : profiles) {
+        frame::frameState().moduleTiming = profile.timing;
+        const std::size_t before = module.received().size();
+        gs::PatchOpIo io;
+        io.transmission = &transmission;
+        io.portHeld = true;
+        EXPECT_TRUE(openMidiPorts());
+        gs::patchOp(partial, gs::PatchOp::SendChanged, gs::kAllParams, 0, io);
+        closeMidiPorts();
+        module.waitFor(before + 2 + 4 * gs::kBlockCount, std::chrono::seconds(1));
+        std::vector<double> arrivals;
+        std::vector<std::size_t> sizes;
+        const auto got = module.received();
+        for (std::size_t k = before; k < got.size(); ++k) {
+            arrivals.push_back(static_cast<double>(got[k].frameMicros));
+            sizes.push_back(got[k].bytes.size());
+        }
+        std::vector<double> overruns;
+        collectOverruns(overruns, arrivals, sizes, midilib::kMidiCableByteTime);
+        std::printf("  %-42s overrun p50 %.0f us  p99 %.0f us  worst %.0f us (target: within "
+                    "+2000 us); shortest %.0f us\n",
+                    profile.text, percentile(overruns, 0.5), percentile(overruns, 0.99),
+                    percentile(overruns, 1.0), percentile(overruns, 0.0));
+    }
+    frame::frameState().moduleTiming = {};
+    EXPECT_TRUE(boxes.empty());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The patch as a Standard MIDI File that any sequencer can put in front of a song.
 #pragma once
 
+#include "gs/module_timing.h"
 #include "gs/patch_store.h"
 
 #include <cstdint>
@@ -15,10 +16,11 @@ constexpr unsigned kMessageCannotWriteMidiFile = 2044;
 constexpr std::uint16_t kExportDivision = 500;
 constexpr std::uint32_t kExportTempo = 500000;
 
-// The module needs time after the reset, and after each data set.
+// The module needs time after the reset, and after each data set: by default the first
+// module timing's.
 struct SetUpPauses {
-    std::uint32_t afterResetMs = 50;
-    std::uint32_t afterDataSetMs = 25;
+    std::uint32_t afterResetMs = gs::kTimingProfiles[0].timing.resetPauseMs;
+    std::uint32_t afterDataSetMs = gs::kTimingProfiles[0].timing.pauseMs;
 };
 
 // The GS reset, then a data set per entry that differs from its default: the messages of

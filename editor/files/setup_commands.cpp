@@ -1,6 +1,7 @@
 #include "setup_commands.h"
 
 #include "frame/base/dialog_services.h"
+#include "frame/base/frame_state.h"
 #include "frame/base/patch_state.h"
 #include "midi_export.h"
 #include "pages/patch_send.h"
@@ -37,6 +38,13 @@ std::optional<std::vector<std::uint8_t>> readSetUpFile(const std::string& path) 
     return std::nullopt;
 }
 
+// The pauses of Setup "Module Timing" in force.
+SetUpPauses pausesInForce() {
+    const gs::ModuleTiming& timing = frame::frameState().moduleTiming;
+    return {static_cast<std::uint32_t>(timing.resetPauseMs),
+            static_cast<std::uint32_t>(timing.pauseMs)};
+}
+
 } // namespace
 
 bool importSetUpFile(const std::string& path) {
@@ -62,7 +70,7 @@ bool importSetUpFile(const std::string& path) {
 }
 
 bool exportMidiFile(const std::string& path) {
-    if (!replaceFile(path, midiFileBytes(frame::patchState().patchStore))) {
+    if (!replaceFile(path, midiFileBytes(frame::patchState().patchStore, pausesInForce()))) {
         frame::showMessage(frame::MessageKind::Error, kMessageCannotWriteMidiFile);
         return false;
     }
@@ -80,7 +88,7 @@ bool putSetUpIntoSongFile(const std::string& song, const std::string& output,
         return false;
     }
     const SongSetUp result =
-        putSetUpIntoSong(frame::patchState().patchStore, *bytes, replaceSongSetUp);
+        putSetUpIntoSong(frame::patchState().patchStore, *bytes, replaceSongSetUp, pausesInForce());
     if (result.message != 0) {
         frame::showMessage(frame::MessageKind::Error, static_cast<unsigned>(result.message));
         return false;

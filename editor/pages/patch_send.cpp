@@ -128,6 +128,9 @@ void sendPatch() {
     SetCursor(previousCursor);
     enableWindows(TRUE);
     closePorts();
+    if (frame::patchState().patchSendPorts.afterWholePatchSend != nullptr) {
+        frame::patchState().patchSendPorts.afterWholePatchSend();
+    }
 }
 
 } // namespace pages

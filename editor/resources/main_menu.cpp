@@ -59,6 +59,8 @@ constexpr MenuItemTemplate kSoundsItems[] = {
 constexpr MenuItemTemplate kSetupItems[] = {
     {MF_STRING, cmd::kDirectories, "&Directories...", nullptr, 0},
     {MF_STRING, cmd::kPackedPatchTransfer, "&Packed Patch Transfer", nullptr, 0},
+    {MF_STRING, cmd::kModuleTiming, "Module &Timing...", nullptr, 0},
+    {MF_STRING, cmd::kVerifyAfterSend, "&Verify after Send", nullptr, 0},
 };
 
 constexpr MenuItemTemplate kHelpItems[] = {

@@ -4,6 +4,7 @@
 #include "midi/tools/keyboard/piano_keys.h"
 #include "midi/tools/monitor/midi_monitor.h"
 #include "midi/tools/readback/read_from_module.h"
+#include "midi/tools/readback/verify_module.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 
@@ -78,6 +79,26 @@ constexpr DialogTemplate kRead = {"Read from Module",
                                   kReadControls,
                                   std::size(kReadControls)};
 
+constexpr DialogControl kVerifyControls[] = {
+    {ControlKind::ListBox, midi::kVerifyListId, "", 4, 4, 292, 120, WS_VSCROLL | WS_BORDER,
+     nullptr},
+    {ControlKind::Button, midi::kSendDifferencesId, "Send Differences", 4, 130, 70, 14,
+     BS_PUSHBUTTON | WS_TABSTOP, nullptr},
+};
+
+constexpr DialogTemplate kVerify = {"Verify Module",
+                                    0,
+                                    0,
+                                    300,
+                                    150,
+                                    WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                                    8,
+                                    "MS Sans Serif",
+                                    nullptr,
+                                    nullptr,
+                                    kVerifyControls,
+                                    std::size(kVerifyControls)};
+
 } // namespace
 
 std::vector<ResourceEntry> midiToolDialogEntries() {
@@ -85,6 +106,7 @@ std::vector<ResourceEntry> midiToolDialogEntries() {
         {ResourceKind::Dialog, 0, "Keyboard", &kKeyboard, sizeof kKeyboard},
         {ResourceKind::Dialog, 0, "MIDIMonitor", &kMonitor, sizeof kMonitor},
         {ResourceKind::Dialog, 0, "ReadFromModule", &kRead, sizeof kRead},
+        {ResourceKind::Dialog, 0, "VerifyModule", &kVerify, sizeof kVerify},
     };
 }
 

@@ -1,5 +1,5 @@
-// The windows of the MIDI menu's own tools: "Keyboard", "MIDIMonitor" and
-// "ReadFromModule".
+// The windows of the MIDI menu's own tools: "Keyboard", "MIDIMonitor",
+// "ReadFromModule" and "VerifyModule".
 #pragma once
 
 #include "platform/resources.h"

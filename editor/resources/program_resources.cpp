@@ -23,6 +23,7 @@ std::vector<ResourceEntry> buildEntries() {
     entries.push_back(resources::acceleratorsEntry());
     entries.push_back(resources::programIconEntry());
     entries.push_back(resources::setupDirectoriesEntry());
+    entries.push_back(resources::moduleTimingEntry());
     entries.push_back(resources::helpDialogEntry());
     entries.push_back(resources::sendMeterEntry());
     entries.push_back(resources::aboutBoxEntry());

@@ -16,6 +16,11 @@ constexpr int kMidFieldId = 105;
 constexpr int kScdFieldId = 106;
 constexpr int kMpsFieldId = 107;
 
+// Module Timing.
+constexpr int kTimingListId = 101;
+constexpr int kPauseFieldId = 102;
+constexpr int kResetPauseFieldId = 103;
+
 // Help.
 constexpr int kHelpReadMeId = 101;
 

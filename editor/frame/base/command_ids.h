@@ -51,10 +51,13 @@ constexpr WORD kKeyboard = 1281;
 constexpr WORD kMonitor = 1282;
 constexpr WORD kReadFromModule = 1283;
 constexpr WORD kMixer = 1284;
+constexpr WORD kVerifyModule = 1285;
 
 // Setup; the MIDI set-up adds the last two.
 constexpr WORD kDirectories = 1725;
 constexpr WORD kPackedPatchTransfer = 1728;
+constexpr WORD kModuleTiming = 1729;
+constexpr WORD kVerifyAfterSend = 1730;
 constexpr WORD kMidiController = 1726;
 constexpr WORD kMidiPorts = 1727;
 

@@ -2,8 +2,10 @@
 
 #include "dialog_services.h"
 #include "frame/base/frame_state.h"
+#include "gs/module_timing.h"
 #include "platform/profile.h"
 
+#include <optional>
 #include <string>
 
 namespace frame {
@@ -15,6 +17,7 @@ constexpr const char* kLibraryFile = "MIDILib.INI";
 constexpr const char* kLibrarySection = "MIDI Lib";
 constexpr UINT kCannotWriteIni = 1024;
 constexpr int kFanfareBuffer = 8;
+constexpr int kTimingBuffer = 16;
 
 std::string readValue(const char* section, const char* key, const std::string& defaultValue,
                       int bufferSize, const char* file) {
@@ -43,6 +46,10 @@ constexpr DirectoryKey kDirectoryKeys[] = {
 
 std::string directoryKey(const DirectoryKey& row) {
     return std::string("Dir") + row.kind;
+}
+
+std::optional<int> readPause(const char* key) {
+    return gs::parsePause(readValue(kProgramSection, key, "", kTimingBuffer, kProgramFile));
 }
 
 } // namespace
@@ -95,6 +102,52 @@ void readPackedSend() {
 
 void writePackedSend() {
     if (!writeValue(kProgramSection, "PackedSend", frameState().packedSend ? "1" : "0",
+                    kProgramFile)) {
+        showMessage(MessageKind::Error, kCannotWriteIni);
+    }
+}
+
+void readModuleTiming() {
+    const std::string key = readValue(kProgramSection, "ModuleTiming", gs::kTimingProfiles[0].key,
+                                      kTimingBuffer, kProgramFile);
+    const std::size_t profile = gs::findTimingProfile(key).value_or(0);
+    gs::ModuleTiming timing = gs::kTimingProfiles[profile].timing;
+    if (profile == gs::kCustomProfile) {
+        const auto pause = readPause("PauseMs");
+        const auto resetPause = readPause("ResetPauseMs");
+        if (!pause || !resetPause) {
+            frameState().timingProfile = 0;
+            frameState().moduleTiming = gs::kTimingProfiles[0].timing;
+            return;
+        }
+        timing = {*pause, *resetPause};
+    }
+    frameState().timingProfile = profile;
+    frameState().moduleTiming = timing;
+}
+
+void writeModuleTiming() {
+    const gs::ModuleTiming& timing = frameState().moduleTiming;
+    bool written = writeValue(kProgramSection, "ModuleTiming",
+                              gs::kTimingProfiles[frameState().timingProfile].key, kProgramFile);
+    written =
+        writeValue(kProgramSection, "PauseMs", std::to_string(timing.pauseMs), kProgramFile) &&
+        written;
+    written = writeValue(kProgramSection, "ResetPauseMs", std::to_string(timing.resetPauseMs),
+                         kProgramFile) &&
+              written;
+    if (!written) {
+        showMessage(MessageKind::Error, kCannotWriteIni);
+    }
+}
+
+void readVerifyAfterSend() {
+    frameState().verifyAfterSend =
+        readValue(kProgramSection, "VerifyAfterSend", "0", 2, kProgramFile) == "1";
+}
+
+void writeVerifyAfterSend() {
+    if (!writeValue(kProgramSection, "VerifyAfterSend", frameState().verifyAfterSend ? "1" : "0",
                     kProgramFile)) {
         showMessage(MessageKind::Error, kCannotWriteIni);
     }

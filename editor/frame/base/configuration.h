@@ -1,6 +1,7 @@
 // The two INI files: KZQMIDI.INI, section "Zandor!", holds the port names, the file
-// directories, the start-up fanfare and the packed patch transfer; MIDILib.INI, section
-// "MIDI Lib", holds the MIDI library's configuration. Nothing else reads or writes them.
+// directories, the start-up fanfare, the packed patch transfer, the module timing and Verify after
+// Send; MIDILib.INI, section "MIDI Lib", holds the MIDI library's configuration. Nothing else reads
+// or writes them.
 #pragma once
 
 namespace frame {
@@ -23,6 +24,15 @@ void readStartUpFanfare();
 void readPackedSend();
 // Message 1024 when the write failed.
 void writePackedSend();
+// ModuleTiming: a profile's key, anything else the first profile; PauseMs and ResetPauseMs
+// are read for "Custom" only, and a value outside 0 to 1000 gives the first profile.
+void readModuleTiming();
+// Message 1024 when a write failed.
+void writeModuleTiming();
+// VerifyAfterSend: "1" on, anything else (or missing) off.
+void readVerifyAfterSend();
+// Message 1024 when the write failed.
+void writeVerifyAfterSend();
 void readMidiLibConfig();
 void writeMidiLibConfig();
 

@@ -5,6 +5,7 @@
 #include "frame/base/directory_check.h"
 #include "frame/base/file_names.h"
 #include "frame/base/loaded_picture.h"
+#include "gs/module_timing.h"
 #include "platform/gdi.h"
 #include "platform/menus.h"
 #include "platform/types.h"
@@ -44,6 +45,12 @@ struct FrameState {
     bool aboutClosesAfterFanfare = false;
     // Whole-patch sends carry runs of consecutive addresses per data set (PackedSend=1).
     bool packedSend = false;
+    // The row of gs::kTimingProfiles chosen (ModuleTiming=) and the pauses every send of
+    // System Exclusive keeps (PauseMs=, ResetPauseMs= for Custom).
+    std::size_t timingProfile = 0;
+    gs::ModuleTiming moduleTiming;
+    // A Verify follows every whole-patch send (VerifyAfterSend=1).
+    bool verifyAfterSend = false;
 
     // The buffers each kind of file keeps between its dialogs.
     FileNames scdFileNames;

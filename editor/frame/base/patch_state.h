@@ -20,6 +20,8 @@ struct PatchSendPorts {
     // False when the ports could not be opened (the error has been shown).
     bool (*openMidiPorts)() = nullptr;
     void (*closeMidiPorts)() = nullptr;
+    // After each whole-patch send, with the ports closed again.
+    void (*afterWholePatchSend)() = nullptr;
 };
 
 struct PatchState {

@@ -12,10 +12,13 @@
 #include "midi/tools/keyboard/keyboard_window.h"
 #include "midi/tools/monitor/midi_monitor.h"
 #include "midi/tools/readback/read_from_module.h"
+#include "midi/tools/readback/verify_module.h"
+#include "module_timing_dialog.h"
 #include "packed_transfer.h"
 #include "page_commands.h"
 #include "pages/undo_steps.h"
 #include "player/transport_commands.h"
+#include "verify_after_send.h"
 
 #include <algorithm>
 #include <iterator>
@@ -44,9 +47,12 @@ constexpr CommandRow kCommandTable1[] = {
     {cmd::kKeyboard, midi::keyboardCommand},
     {cmd::kMonitor, midi::monitorCommand},
     {cmd::kReadFromModule, midi::readFromModuleCommand},
+    {cmd::kVerifyModule, midi::verifyModuleCommand},
     {cmd::kMixer, explore::mixerCommand},
     {cmd::kDirectories, setupDirectoriesCommand},
     {cmd::kPackedPatchTransfer, packedTransferCommand},
+    {cmd::kModuleTiming, moduleTimingCommand},
+    {cmd::kVerifyAfterSend, verifyAfterSendCommand},
     {cmd::kMidiPorts, midi::midiPortsMenuCommand},
     {cmd::kHelpIndex, helpCommand},
     {cmd::kAbout, aboutCommand},

@@ -5,6 +5,7 @@
 #include "midi/binding/midilib_entries.h"
 #include "midi/tools/keyboard/keyboard_window.h"
 #include "midi/tools/monitor/midi_monitor.h"
+#include "midi/tools/readback/verify_module.h"
 #include "platform/messages.h"
 #include "player/playback.h"
 
@@ -18,6 +19,7 @@ void closeAndQuit() {
     explore::closeMixer();
     explore::closeMorph();
     midi::closeMonitor();
+    midi::closeVerifyWindow();
     midi::midiLib.endAll();
     PostQuitMessage(0);
 }

@@ -16,6 +16,7 @@
 #include "midi/binding/midilib_entries.h"
 #include "midi/setup/midi_setup.h"
 #include "midi/tools/keyboard/piano_keys.h"
+#include "midi/tools/readback/verify_module.h"
 #include "packed_transfer.h"
 #include "page_keys.h"
 #include "pages/patch_send.h"
@@ -23,6 +24,7 @@
 #include "platform/resources.h"
 #include "platform/system.h"
 #include "player/player_state.h"
+#include "verify_after_send.h"
 
 #include <cstdio>
 #include <cstring>
@@ -92,6 +94,9 @@ bool initApplication() {
     readStartUpFanfare();
     readPackedSend();
     showPackedTransfer();
+    readModuleTiming();
+    readVerifyAfterSend();
+    showVerifyAfterSend();
     // A MIDI problem is told only once the About box has closed.
     const UINT midiMessage = midi::setupMidi();
     if (frameState().startUpFanfare) {
@@ -145,7 +150,8 @@ void bindLibraries() {
     static midi::MidiTransmission midiTransmission;
     patchState().transmission = &midiTransmission;
     frame::patchState().patchSendPorts = {[] { return midi::midiState().midiEnabled != 0; },
-                                          midi::openMidiPorts, midi::closeMidiPorts};
+                                          midi::openMidiPorts, midi::closeMidiPorts,
+                                          midi::verifyAfterWholePatchSend};
     patchState().showPatchElsewhere = explore::mixerFollowPatch;
 }
 

@@ -1,5 +1,6 @@
 #include "midi/binding/midi_transmission.h"
 
+#include "frame/base/frame_state.h"
 #include "gs/gs_message.h"
 #include "midi/binding/midi_ports.h"
 #include "midi/binding/midi_state.h"
@@ -33,6 +34,14 @@ void dispatchOnePendingMessage() {
 
 } // namespace
 
+std::chrono::milliseconds messagePause() {
+    return std::chrono::milliseconds(frame::frameState().moduleTiming.pauseMs);
+}
+
+std::chrono::milliseconds resetPause() {
+    return std::chrono::milliseconds(frame::frameState().moduleTiming.resetPauseMs);
+}
+
 void MidiTransmission::sendEditedEntry(const gs::EntryToSend& entry) {
     if (midiState().midiEnabled == 0) {
         return;
@@ -42,7 +51,7 @@ void MidiTransmission::sendEditedEntry(const gs::EntryToSend& entry) {
 
 void MidiTransmission::sendEntry(const gs::EntryToSend& entry, bool portHeld, bool isReset,
                                  bool force) {
-    const auto pause = isReset ? kResetPause : kMessagePause;
+    const auto pause = isReset ? resetPause() : messagePause();
     if (!isReset && !force && std::ranges::equal(entry.current, entry.defaults)) {
         return;
     }

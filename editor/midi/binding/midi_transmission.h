@@ -12,8 +12,9 @@
 
 namespace midi {
 
-inline constexpr std::chrono::milliseconds kMessagePause{25};
-inline constexpr std::chrono::milliseconds kResetPause{50};
+// The pauses of the module timing in force (Setup "Module Timing").
+std::chrono::milliseconds messagePause();
+std::chrono::milliseconds resetPause();
 
 class MidiTransmission final : public gs::Transmission {
 public:

@@ -40,6 +40,7 @@ constexpr MenuRow kMidiPopupItems[] = {
     {MF_STRING, cmd::kKeyboard, "&Keyboard..."},
     {MF_STRING, cmd::kMonitor, "&Monitor..."},
     {MF_STRING, cmd::kReadFromModule, "&Read from Module..."},
+    {MF_STRING, cmd::kVerifyModule, "&Verify Module..."},
     {MF_STRING, cmd::kMixer, "Mi&xer..."},
 };
 

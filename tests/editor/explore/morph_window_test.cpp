@@ -98,7 +98,7 @@ TEST_F(MorphWindow, ADragGoesOutNoFasterThanThePausesAndEndsAtItsLastPosition) {
     }
     ASSERT_FALSE(times.empty());
     const long long pause =
-        std::chrono::duration_cast<std::chrono::microseconds>(midi::kMessagePause).count();
+        std::chrono::duration_cast<std::chrono::microseconds>(midi::messagePause()).count();
     for (std::size_t i = 1; i < times.size(); ++i) {
         EXPECT_GE(times[i] - times[i - 1], pause - 1000) << "message " << i;
     }
@@ -106,7 +106,7 @@ TEST_F(MorphWindow, ADragGoesOutNoFasterThanThePausesAndEndsAtItsLastPosition) {
     // changed many values.
     const auto duringDrag = static_cast<std::size_t>(std::ranges::count_if(
         times, [&](long long t) { return t - times.front() <= dragTime / 1us; }));
-    EXPECT_LE(duringDrag, static_cast<std::size_t>(dragTime / midi::kMessagePause) + 1);
+    EXPECT_LE(duringDrag, static_cast<std::size_t>(dragTime / midi::messagePause()) + 1);
     // What the drag left behind goes out once, whatever positions it passed.
     EXPECT_LE(times.size(), duringDrag + entriesToSend(a, blendPatches(a, b, kLast)).size());
     EXPECT_TRUE(sameBytes(module(), blendPatches(a, b, kLast))) << "the last position is sent";

@@ -216,28 +216,45 @@ TEST_F(SetUpImportTest, MidiFilesOfEveryFormatApplyTheirSysExInTheOrderItIsSent)
     }
 }
 
+// Each profile's pauses as ticks of a millisecond; a pause above 127 ticks takes two bytes.
 TEST_F(SetUpImportTest, ExportIsAFormat0SongOfTheResetAndTheChangedEntriesPaced) {
     current(2) = 100;
     current(74, 1) = 0x50;
-    const Bytes file = files::midiFileBytes(store);
-    const Bytes header = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xF4};
-    ASSERT_GE(file.size(), header.size() + 8);
-    EXPECT_EQ(Bytes(file.begin(), file.begin() + 14), header) << "format 0, 500 ticks a beat";
-    Bytes events = {0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20}; // 500000 us a beat: 1 ms a tick
-    const Bytes levelMessage = dataSet({0x40, 0x11, 0x19}, {0x50});
-    for (const auto& [delta, message] : std::vector<std::pair<std::uint8_t, Bytes>>{
-             {0, kReset}, {50, kVolume100}, {25, levelMessage}}) {
-        events.push_back(delta);
-        events.push_back(0xF0);
-        events.push_back(static_cast<std::uint8_t>(message.size() - 1));
-        events.insert(events.end(), message.begin() + 1, message.end());
+    std::vector<gs::ModuleTiming> timings;
+    for (const gs::TimingProfile& profile : gs::kTimingProfiles) {
+        timings.push_back(profile.timing);
     }
-    events.insert(events.end(), {25, 0xFF, 0x2F, 0x00});
-    Bytes expected = header;
-    expected.insert(expected.end(), {'M', 'T', 'r', 'k'});
-    put32(expected, static_cast<std::uint32_t>(events.size()));
-    expected.insert(expected.end(), events.begin(), events.end());
-    EXPECT_EQ(file, expected);
+    timings.push_back({7, 300});
+    for (const gs::ModuleTiming& timing : timings) {
+        const Bytes file =
+            files::midiFileBytes(store, {static_cast<std::uint32_t>(timing.resetPauseMs),
+                                         static_cast<std::uint32_t>(timing.pauseMs)});
+        const Bytes header = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xF4};
+        ASSERT_GE(file.size(), header.size() + 8);
+        EXPECT_EQ(Bytes(file.begin(), file.begin() + 14), header) << "format 0, 500 ticks a beat";
+        Bytes events = {0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20}; // 500000 us a beat: 1 ms a tick
+        auto putDelta = [&events](int ticks) {
+            if (ticks > 127) {
+                events.push_back(static_cast<std::uint8_t>(0x80 | (ticks >> 7)));
+            }
+            events.push_back(static_cast<std::uint8_t>(ticks & 0x7F));
+        };
+        const Bytes levelMessage = dataSet({0x40, 0x11, 0x19}, {0x50});
+        for (const auto& [delta, message] : std::vector<std::pair<int, Bytes>>{
+                 {0, kReset}, {timing.resetPauseMs, kVolume100}, {timing.pauseMs, levelMessage}}) {
+            putDelta(delta);
+            events.push_back(0xF0);
+            events.push_back(static_cast<std::uint8_t>(message.size() - 1));
+            events.insert(events.end(), message.begin() + 1, message.end());
+        }
+        putDelta(timing.pauseMs);
+        events.insert(events.end(), {0xFF, 0x2F, 0x00});
+        Bytes expected = header;
+        expected.insert(expected.end(), {'M', 'T', 'r', 'k'});
+        put32(expected, static_cast<std::uint32_t>(events.size()));
+        expected.insert(expected.end(), events.begin(), events.end());
+        EXPECT_EQ(file, expected) << timing.pauseMs << " and " << timing.resetPauseMs;
+    }
 }
 
 TEST_F(SetUpImportTest, RandomPatchesComeBackFromTheirMidiexCopyAndTheirExport) {

@@ -18,6 +18,7 @@
 #include "midi/tools/keyboard/keyboard_state.h"
 #include "midi/tools/monitor/monitor_state.h"
 #include "midi/tools/readback/module_read_state.h"
+#include "midi/tools/readback/verify_state.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
 #include "platform/resources.h"
@@ -46,6 +47,7 @@ inline void endMidiAndResetState() {
     midi::resetKeyboardState();
     midi::resetMonitorState();
     midi::resetModuleReadState();
+    midi::resetVerifyState();
     player::resetPlayerState();
 }
 

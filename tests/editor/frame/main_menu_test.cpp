@@ -74,6 +74,8 @@ TEST_F(EditorTest, MenuBarIsTheTemplatesWithTheNeverEnabledItemsGrayed) {
         "&MIDI =1275 grayed",
         "Se&tup > &Directories... =1725",
         "Se&tup > &Packed Patch Transfer =1728",
+        "Se&tup > Module &Timing... =1729",
+        "Se&tup > &Verify after Send =1730",
         "&Help > &Index...\tF1 =1825",
         "&Help > &About... =1826",
     };

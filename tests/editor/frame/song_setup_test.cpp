@@ -211,4 +211,27 @@ TEST_F(SongSetUpTest, RefusedSongsAreReportedAndNothingIsWritten) {
     EXPECT_EQ(readFile("song.MID"), good);
 }
 
+// Setup "Module Timing" paces the set-up in the song: at 96 ticks a beat of 500000
+// microseconds, 250 ms are 48 ticks and 125 ms are 24.
+class SongSetUpTimedTest : public SongSetUpTest {
+protected:
+    void prepareProfiles() override {
+        WritePrivateProfileString("Zandor!", "ModuleTiming", "Custom", "KZQMIDI.INI");
+        WritePrivateProfileString("Zandor!", "PauseMs", "125", "KZQMIDI.INI");
+        WritePrivateProfileString("Zandor!", "ResetPauseMs", "250", "KZQMIDI.INI");
+    }
+};
+
+TEST_F(SongSetUpTimedTest, TheSetUpKeepsTheModuleTimingsPauses) {
+    writeFile("setup.SYX", kSetUp);
+    run(kImport, "setup.SYX");
+    writeFile("song.MID", songBytes(false));
+    putIntoSong("song.MID", true);
+    const std::vector<Sent> written = sentEvents(readFile("song-gs.MID"));
+    ASSERT_GE(written.size(), 3u);
+    EXPECT_EQ(written[0].tick, 0u);
+    EXPECT_EQ(written[1].tick, 48u) << "after the reset";
+    EXPECT_EQ(written[2].tick, 72u) << "after the first data set";
+}
+
 } // namespace

@@ -85,12 +85,15 @@ TEST_F(MidiSetup, NoInputDeviceBuildsTheMenusWithThruUnavailable) {
                   {1281, "&Keyboard...", false},
                   {1282, "&Monitor...", false},
                   {1283, "&Read from Module...", false},
+                  {1285, "&Verify Module...", false},
                   {1284, "Mi&xer...", false},
               }));
     EXPECT_EQ(itemsOf(GetSubMenu(frame::frameState().hMenuMain, 4)),
               (std::vector<MenuItem>{
                   {1725, "&Directories...", false},
                   {1728, "&Packed Patch Transfer", false},
+                  {1729, "Module &Timing...", false},
+                  {1730, "&Verify after Send", false},
                   {0, "", false},
                   {1726, "MIDI &Controller", true},
                   {0, "", false},

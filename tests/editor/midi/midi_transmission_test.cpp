@@ -180,10 +180,10 @@ TEST_F(Transmission, AnOutputThatCannotOpenIsShownOnceAndTheOthersStillGetTheEdi
 TEST_F(Transmission, ARefusedMessageIsShownAndTheNextOneIsTried) {
     configure({midilib::kCapturePortName});
     const Block notSysEx = {0x90, 60, 100};
-    midiSendBuffer(notSysEx.data(), static_cast<DWORD>(notSysEx.size()), true, kMessagePause);
+    midiSendBuffer(notSysEx.data(), static_cast<DWORD>(notSysEx.size()), true, messagePause());
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "MIDI I/O Error");
-    midiSendBuffer(kReset.data(), static_cast<DWORD>(kReset.size()), true, kMessagePause);
+    midiSendBuffer(kReset.data(), static_cast<DWORD>(kReset.size()), true, messagePause());
     EXPECT_EQ(boxes.size(), 1u);
     EXPECT_EQ(captured(), (std::vector<std::string>{"F0 41 10 42 12 40 00 7F 00 41 F7"}));
 }
@@ -222,10 +222,10 @@ TEST_P(PauseAcrossTheTickCount, LastsItsFullTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ticks, PauseAcrossTheTickCount,
-                         ::testing::Values(PauseCase{0, kMessagePause}, PauseCase{10, kResetPause},
-                                           PauseCase{0xFFFFFFF0u, kMessagePause},
-                                           PauseCase{0xFFFFFFFFu - 30, kResetPause},
-                                           PauseCase{0x80000000u, kMessagePause}),
+                         ::testing::Values(PauseCase{0, 25ms}, PauseCase{10, 50ms},
+                                           PauseCase{0xFFFFFFF0u, 25ms},
+                                           PauseCase{0xFFFFFFFFu - 30, 50ms},
+                                           PauseCase{0x80000000u, 25ms}),
                          [](const ::testing::TestParamInfo<PauseCase>& info) {
                              return "At" + std::to_string(info.param.ticks) + "Pause" +
                                     std::to_string(info.param.pause.count()) + "ms";

@@ -29,13 +29,13 @@ ModulePeer::~ModulePeer() {
     thread_.join();
 }
 
-void ModulePeer::holdPatch(gs::PatchStore& patch) {
-    std::lock_guard lock(mutex_);
+std::map<std::uint32_t, std::uint8_t> ModulePeer::imageOf(gs::PatchStore& patch) {
+    std::map<std::uint32_t, std::uint8_t> image;
     auto hold = [&](int number, int block) {
         const gs::ParamEntry entry = gs::lookupParam(patch, number, block);
         const std::uint32_t start = gs::addressNumber(entry.address);
         for (int i = 0; i < entry.size; ++i) {
-            memory_[start + static_cast<std::uint32_t>(i)] =
+            image[start + static_cast<std::uint32_t>(i)] =
                 entry.current[static_cast<std::size_t>(i)];
         }
     };
@@ -47,6 +47,30 @@ void ModulePeer::holdPatch(gs::PatchStore& patch) {
             hold(number, block);
         }
     }
+    return image;
+}
+
+void ModulePeer::holdPatch(gs::PatchStore& patch) {
+    auto image = imageOf(patch);
+    std::lock_guard lock(mutex_);
+    memory_ = std::move(image);
+}
+
+void ModulePeer::resetsTo(gs::PatchStore& patch) {
+    auto image = imageOf(patch);
+    std::lock_guard lock(mutex_);
+    resetMemory_ = std::move(image);
+}
+
+void ModulePeer::dropEvery(std::size_t n) {
+    std::lock_guard lock(mutex_);
+    dropEvery_ = n;
+    sinceDrop_ = 0;
+}
+
+std::vector<std::vector<std::uint8_t>> ModulePeer::dropped() {
+    std::lock_guard lock(mutex_);
+    return dropped_;
 }
 
 void ModulePeer::silentAt(std::uint32_t requestAddress) {
@@ -117,10 +141,30 @@ void ModulePeer::run() {
     }
 }
 
+// F0 41 10 42 12, the address, the data, the checksum, F7.
+void ModulePeer::take(const std::vector<std::uint8_t>& dataSet) {
+    std::lock_guard lock(mutex_);
+    ++dataSets_;
+    const std::uint32_t address = gs::addressNumber({dataSet[5], dataSet[6], dataSet[7]});
+    if (address == gs::addressNumber({0x40, 0x00, 0x7F})) {
+        if (resetMemory_) {
+            memory_ = *resetMemory_;
+        }
+        return;
+    }
+    if (dropEvery_ != 0 && ++sinceDrop_ == dropEvery_) {
+        sinceDrop_ = 0;
+        dropped_.push_back(dataSet);
+        return;
+    }
+    for (std::size_t i = 8; i + 2 < dataSet.size(); ++i) {
+        memory_[address + static_cast<std::uint32_t>(i - 8)] = dataSet[i];
+    }
+}
+
 void ModulePeer::answer(const std::vector<std::uint8_t>& request) {
-    if (request.size() > 5 && request[0] == 0xF0 && request[4] == 0x12) {
-        std::lock_guard lock(mutex_);
-        ++dataSets_;
+    if (request.size() > 10 && request[0] == 0xF0 && request[4] == 0x12) {
+        take(request);
         return;
     }
     if (request.size() != 13 || request[0] != 0xF0 || request[1] != 0x41 || request[2] != 0x10 ||

@@ -1,6 +1,8 @@
 // A GS module on the JACK test server: it answers every data request for device 10 from
 // its memory image, in data sets of at most 64 bytes, and can be told to keep quiet about
-// one block, to spoil the checksum of one, or to send unrelated messages first.
+// one block, to spoil the checksum of one, or to send unrelated messages first. The data
+// sets it takes go into its memory, the GS reset brings back the image it resets to, and it
+// can be told to drop every n-th data set, as a busy cable would.
 #pragma once
 
 #include "gs/patch_store.h"
@@ -29,6 +31,14 @@ public:
 
     // Every entry of the patch at its address, as the module would hold it.
     void holdPatch(gs::PatchStore& patch);
+    // The memory the GS reset gives; without one the reset changes nothing.
+    void resetsTo(gs::PatchStore& patch);
+    // From now on every n-th data set other than the GS reset is lost; 0 loses none.
+    void dropEvery(std::size_t n);
+    // The data sets lost, as they came in.
+    std::vector<std::vector<std::uint8_t>> dropped();
+    // Everything that came in, with its time of arrival.
+    std::vector<midilib::test::Received> arrivals() { return peer_.received(); }
     void silentAt(std::uint32_t requestAddress);
     void spoilAt(std::uint32_t requestAddress);
     void clearFaults();
@@ -43,10 +53,16 @@ public:
 private:
     void run();
     void answer(const std::vector<std::uint8_t>& request);
+    void take(const std::vector<std::uint8_t>& dataSet);
+    static std::map<std::uint32_t, std::uint8_t> imageOf(gs::PatchStore& patch);
 
     midilib::test::JackPeer peer_;
     std::mutex mutex_;
     std::map<std::uint32_t, std::uint8_t> memory_;
+    std::optional<std::map<std::uint32_t, std::uint8_t>> resetMemory_;
+    std::size_t dropEvery_ = 0;
+    std::size_t sinceDrop_ = 0;
+    std::vector<std::vector<std::uint8_t>> dropped_;
     std::set<std::uint32_t> silent_;
     std::set<std::uint32_t> spoiled_;
     std::vector<std::vector<std::uint8_t>> noise_;

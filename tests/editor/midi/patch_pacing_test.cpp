@@ -85,7 +85,7 @@ TEST_P(PatchPacing, PausesOnlyWhereThePortNeedsThem) {
     configure({GetParam().port});
     const auto took = sendWholePatch();
     EXPECT_TRUE(boxes.empty());
-    const auto pacedTime = kResetPause + kMessagePause * static_cast<int>(kChangedCount);
+    const auto pacedTime = resetPause() + messagePause() * static_cast<int>(kChangedCount);
     if (!GetParam().paced) {
         // Far below what the pauses alone would take; no bound that a busy machine could miss.
         EXPECT_LT(took, pacedTime / 2);

@@ -8,7 +8,9 @@
 #include "midi/binding/midi_ports.h"
 #include "midi/binding/midi_state.h"
 #include "midi/binding/midi_traffic.h"
+#include "midi/binding/midi_transmission.h"
 #include "midi/binding/midilib_entries.h"
+#include "midi/binding/paced_wait.h"
 #include "midi/tools/readback/module_patch.h"
 #include "midi/tools/readback/module_read_state.h"
 #include "platform/clock.h"
@@ -18,6 +20,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 namespace midi {
 namespace {
@@ -73,6 +76,10 @@ bool readBlock(std::size_t index) {
         return false;
     }
     noteTraffic(midiState().sysexPortIndex, request);
+    // The next request waits out the module timing's pause, as any other message would.
+    const auto pauseEnd =
+        std::chrono::steady_clock::now() +
+        (midiLib.sysExAppliesAtOnce() == FALSE ? messagePause() : std::chrono::milliseconds(0));
     const DWORD asked = GetTickCount();
     for (;;) {
         takeReceivedMessages();
@@ -82,6 +89,7 @@ bool readBlock(std::size_t index) {
             return false;
         }
         if (moduleReadState().progress.complete()) {
+            waitUntil(pauseEnd);
             return true;
         }
         dispatchWaiting();
@@ -114,19 +122,32 @@ int readWholePatch(HWND dialog) {
 
 } // namespace
 
-LRESULT readFromModuleCommand(HWND, UINT, WPARAM, WORD, WORD) {
-    if (midiState().midiEnabled == 0 || !openMidiPorts()) {
-        return 1;
+bool readModule(gs::ModuleImage& image) {
+    if (!openMidiPorts()) {
+        return false;
     }
     moduleReadState() = {};
     const int result = DialogBox(frame::frameState().hInstApp, "ReadFromModule",
                                  frame::frameState().hwndMain, FPREADFROMMODULE);
     closeMidiPorts();
     if (result == kReadOk) {
-        takeModulePatch(moduleReadState().image);
-    } else if (!moduleReadState().failure.empty()) {
+        image = std::move(moduleReadState().image);
+        return true;
+    }
+    if (!moduleReadState().failure.empty()) {
         MessageBox(nullptr, moduleReadState().failure.c_str(), "Zandor!",
                    MB_ICONHAND | MB_OK | MB_TASKMODAL);
+    }
+    return false;
+}
+
+LRESULT readFromModuleCommand(HWND, UINT, WPARAM, WORD, WORD) {
+    if (midiState().midiEnabled == 0) {
+        return 1;
+    }
+    gs::ModuleImage image;
+    if (readModule(image)) {
+        takeModulePatch(image);
     }
     if (frame::frameState().hwndPage != nullptr) {
         SetFocus(frame::frameState().hwndPage);
