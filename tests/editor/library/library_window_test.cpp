@@ -336,7 +336,13 @@ protected:
         std::filesystem::permissions(tree.file("closed"), std::filesystem::perms::owner_all);
         LibraryWindowTest::TearDown();
     }
+#ifdef __SANITIZE_ADDRESS__
+    // Under the sanitizers each file costs about twelve times as much: a tenth of the tree
+    // keeps the run within its time, and the window meets it the same way.
+    static constexpr int kFolders = 10;
+#else
     static constexpr int kFolders = 100;
+#endif
     static constexpr int kFilesPerFolder = 1000;
 };
 
