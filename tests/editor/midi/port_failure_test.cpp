@@ -1,6 +1,6 @@
 // A port whose writes fail, on the real start-up: the capture port on a full disk of its own
-// and a JACK server stopped mid-session. Whether the player's thread or the editor's met the
-// failure first, the user is told once, in the "MIDI I/O Error" box naming the port and the
+// and a JACK server stopped while the editor runs. Whether the player's thread or the editor's met
+// the failure first, the user is told once, in the "MIDI I/O Error" box naming the port and the
 // reason, on the editor's thread; the port is tried again with every message and works again
 // without a restart once it is back, and a new failure is told again.
 #include "../../support/scratch_mount.h"
