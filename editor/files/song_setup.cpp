@@ -316,17 +316,23 @@ SongSetUp putSetUpIntoSong(gs::PatchStore& store, std::span<const std::uint8_t> 
         timedSetUp(messages, SongClock(song.header.division, tempoMap(song)), pauses, end);
     const std::optional<std::uint64_t> start = firstSent(song);
     if (start && *start < end) {
-        // Moved, the song has nothing but its start's tempo before the set-up ends.
+        // The song moves far enough that its first message and its first later tempo both
+        // come after the set-up; the set-up then runs at the start's tempo alone.
         std::vector<TempoChange> atStart;
+        std::uint64_t mustFollow = *start;
         for (const TempoChange& change : tempoMap(song)) {
             if (change.tick == 0) {
                 atStart = {change};
+            } else {
+                mustFollow = std::min(mustFollow, change.tick);
             }
         }
         const SongClock clock(song.header.division, atStart);
         setUp = timedSetUp(messages, clock, pauses, end);
-        result.leadInBeats = (end - *start + clock.beat() - 1) / clock.beat();
-        result.leadInTicks = result.leadInBeats * clock.beat();
+        if (end > mustFollow) {
+            result.leadInBeats = (end - mustFollow + clock.beat() - 1) / clock.beat();
+            result.leadInTicks = result.leadInBeats * clock.beat();
+        }
     }
     midifile::putFileHeader(result.bytes, song.header);
     for (std::size_t i = 0; i < song.chunks.size(); ++i) {

@@ -101,6 +101,17 @@ TEST(SongSetUp, TimingCases) {
                        end})}),
          0,
          {{"0 sysex", "36 sysex", "264 channel", "264 end"}}},
+        // At 85 us a beat from tick 10 the set-up would take far more than the 100 ticks
+        // before the first note; at the starting tempo it takes 72, so the song moves by
+        // one beat, which takes the tempo change past the set-up too.
+        {"a fast tempo between the start and the first note",
+         song(0, 480,
+              {joined({{0x0A, 0xFF, 0x51, 0x03, 0x00, 0x00, 0x55},
+                       {0x5A, 0x90, 0x3C, 0x40},
+                       {0x60, 0x3C, 0x00},
+                       end})}),
+         480,
+         {{"0 sysex", "48 sysex", "580 channel", "676 channel", "676 end"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
