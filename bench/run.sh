@@ -7,7 +7,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$top/build}
 cmake --build "$build" --target midilib_bench synth_bench synth_memory_bench patch_send_bench \
-    read_back_bench song_setup_bench explore_bench verify_bench
+    read_back_bench song_setup_bench explore_bench verify_bench library_bench
 name="midilib-bench-$$"
 state=$(mktemp -d)
 trap '"$top/tests/midilib/jack_server.sh" stop "$name" "$state"; rm -rf "$state"' EXIT
@@ -24,3 +24,4 @@ JACK_DEFAULT_SERVER=$name "$build/read_back_bench"
 "$build/song_setup_bench"
 "$build/explore_bench"
 JACK_DEFAULT_SERVER=$name QT_QPA_PLATFORM=offscreen "$build/verify_bench"
+QT_QPA_PLATFORM=offscreen "$build/library_bench"

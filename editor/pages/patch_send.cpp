@@ -123,6 +123,7 @@ void sendPatch() {
         gs::patchOp(frame::patchState().patchStore,
                     packed ? gs::PatchOp::SendPacked : gs::PatchOp::SendChanged, gs::kAllParams, 0,
                     io);
+        ++frame::patchState().wholePatchSends;
     }
     dropInputMadeDuringTheSend();
     SetCursor(previousCursor);

@@ -52,6 +52,7 @@ constexpr MenuItemTemplate kEditItems[] = {
 constexpr MenuItemTemplate kSoundsItems[] = {
     {MF_STRING, cmd::kMultiPartLoad, "Multi-Part &Load...", nullptr, 0},
     {MF_STRING | MF_GRAYED, cmd::kMultiPartSave, "Multi-Part &Save...", nullptr, 0},
+    {MF_STRING, cmd::kPatchLibrary, "&Patch Library...", nullptr, 0},
     separator,
     {MF_STRING, cmd::kMorph, "&Morph...", nullptr, 0},
 };

@@ -3,6 +3,7 @@
 #include "about_template.h"
 #include "explore_templates.h"
 #include "frame_resources.h"
+#include "library_templates.h"
 #include "midi_ports_templates.h"
 #include "midi_tool_templates.h"
 #include "multi_part_templates.h"
@@ -32,6 +33,7 @@ std::vector<ResourceEntry> buildEntries() {
     std::ranges::copy(resources::midiPortsDialogEntries(), std::back_inserter(entries));
     std::ranges::copy(resources::midiToolDialogEntries(), std::back_inserter(entries));
     std::ranges::copy(resources::exploreDialogEntries(), std::back_inserter(entries));
+    std::ranges::copy(resources::libraryDialogEntries(), std::back_inserter(entries));
     const std::vector<ResourceEntry> pageEntries = pages::pageResourceEntries();
     entries.insert(entries.end(), pageEntries.begin(), pageEntries.end());
     return entries;

@@ -39,6 +39,7 @@ constexpr WORD kRandomize = 2254;
 constexpr WORD kMultiPartLoad = 2234;
 constexpr WORD kMultiPartSave = 2235;
 constexpr WORD kMorph = 2236;
+constexpr WORD kPatchLibrary = 2237;
 
 // MIDI: the bar's item until the MIDI set-up makes it a popup, then the popup's items.
 constexpr WORD kMidiMenu = 1275;

@@ -43,6 +43,8 @@ struct PatchState {
     std::string szCurPatchFile = "UNTITLED";
     // Set by the first MIDIEX copy of a run, so that its note is shown once.
     bool midiexNoteShown = false;
+    // Whole-patch sends made: after each the module holds the patch as it then stood.
+    unsigned wholePatchSends = 0;
 
     // What the dialog "MPL" shows and what it was given; reset at every multi-part load.
     std::string mplTitle;

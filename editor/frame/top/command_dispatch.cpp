@@ -7,6 +7,7 @@
 #include "frame/base/command_ids.h"
 #include "frame/base/dialog_services.h"
 #include "frame_commands.h"
+#include "library/library_window.h"
 #include "midi/setup/midi_ports_command.h"
 #include "midi/setup/midi_thru.h"
 #include "midi/tools/keyboard/keyboard_window.h"
@@ -72,6 +73,7 @@ constexpr CommandRow kCommandTable2[] = {
     {cmd::kIncrementPart, incrementPartCommand}, // next Part
     {cmd::kMultiPartLoad, multiPartLoadCommand}, // Multi-Part Load
     {cmd::kMultiPartSave, multiPartSaveCommand}, // Multi-Part Save, never enabled
+    {cmd::kPatchLibrary, library::patchLibraryCommand},
     {cmd::kMorph, explore::morphCommand},
     {cmd::kRandomize, explore::randomizeCommand},
     {cmd::kPanic, panicCommand},

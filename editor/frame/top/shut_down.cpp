@@ -2,6 +2,7 @@
 
 #include "explore/windows/mixer_window.h"
 #include "explore/windows/morph_window.h"
+#include "library/library_window.h"
 #include "midi/binding/midilib_entries.h"
 #include "midi/tools/keyboard/keyboard_window.h"
 #include "midi/tools/monitor/midi_monitor.h"
@@ -20,6 +21,7 @@ void closeAndQuit() {
     explore::closeMorph();
     midi::closeMonitor();
     midi::closeVerifyWindow();
+    library::closePatchLibrary();
     midi::midiLib.endAll();
     PostQuitMessage(0);
 }

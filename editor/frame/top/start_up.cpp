@@ -8,6 +8,7 @@
 #include "frame/base/fatal_error.h"
 #include "frame/base/frame_state.h"
 #include "frame/base/patch_state.h"
+#include "library/library_window.h"
 #include "main_window.h"
 #include "midi/about/about_box.h"
 #include "midi/binding/midi_ports.h"
@@ -112,23 +113,30 @@ bool initApplication() {
     return pages::initPatch() == 1;
 }
 
+void routeLoopMessage(HACCEL accelerators, MSG& message) {
+    if (TranslateAccelerator(frameState().hwndMain, accelerators, &message)) {
+        return;
+    }
+    if (pageKeyHook(message)) {
+        return;
+    }
+    if (frameState().hwndPage != nullptr && IsDialogMessage(frameState().hwndPage, &message)) {
+        return;
+    }
+    if (explore::exploreDialogMessage(message)) {
+        return;
+    }
+    if (library::patchLibraryMessage(message)) {
+        return;
+    }
+    TranslateMessage(&message);
+    DispatchMessage(&message);
+}
+
 int runMessageLoop(HACCEL accelerators) {
     MSG message{};
     while (GetMessage(&message, nullptr, 0, 0)) {
-        if (TranslateAccelerator(frameState().hwndMain, accelerators, &message)) {
-            continue;
-        }
-        if (pageKeyHook(message)) {
-            continue;
-        }
-        if (frameState().hwndPage != nullptr && IsDialogMessage(frameState().hwndPage, &message)) {
-            continue;
-        }
-        if (explore::exploreDialogMessage(message)) {
-            continue;
-        }
-        TranslateMessage(&message);
-        DispatchMessage(&message);
+        routeLoopMessage(accelerators, message);
     }
     return static_cast<int>(message.wParam);
 }

@@ -18,8 +18,10 @@ void bindLibraries();
 // The start-up in its order; false when the program is to end at once.
 bool initApplication();
 
-// Accelerators, then the page keys, then the open page's dialog keys, then dispatch; until
-// the quit message, whose exit code it returns.
+// One message of the loop: accelerators, then the page keys, then the open page's dialog
+// keys, then the keys of the explore windows and of the Patch Library, then dispatch.
+void routeLoopMessage(HACCEL accelerators, MSG& message);
+// Routes every message until the quit message, whose exit code it returns.
 int runMessageLoop(HACCEL accelerators);
 
 void freeApplication();

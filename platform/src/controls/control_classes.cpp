@@ -13,6 +13,7 @@ constexpr ControlClass table[] = {
     {"SCROLLBAR", scrollBarProc, makeScrollBar},
     {"COMBOBOX", comboBoxProc, makeComboBox},
     {"LISTBOX", listBoxProc, makeListBox},
+    {"SysListView32", listViewProc, makeListView},
 };
 
 } // namespace

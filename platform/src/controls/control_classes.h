@@ -32,5 +32,7 @@ QWidget* makeComboBox(HWND window, const CREATESTRUCT& create, QWidget* parent);
 LRESULT comboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 QWidget* makeListBox(HWND window, const CREATESTRUCT& create, QWidget* parent);
 LRESULT listBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+QWidget* makeListView(HWND window, const CREATESTRUCT& create, QWidget* parent);
+LRESULT listViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 } // namespace platform

@@ -5,8 +5,7 @@
 #pragma once
 
 #include "../frame/editor_fixture.h"
-#include "explore/windows/explore_navigation.h"
-#include "frame/top/page_keys.h"
+#include "frame/top/start_up.h"
 #include "platform/menus.h"
 #include "x_desktop.h"
 
@@ -54,15 +53,7 @@ protected:
             // PeekMessage runs the window system's events as the loop's fetch does.
             MSG message{};
             while (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
-                if (TranslateAccelerator(frame::frameState().hwndMain, accelerators, &message) ||
-                    frame::pageKeyHook(message) ||
-                    (frame::frameState().hwndPage != nullptr &&
-                     IsDialogMessage(frame::frameState().hwndPage, &message)) ||
-                    explore::exploreDialogMessage(message)) {
-                    continue;
-                }
-                TranslateMessage(&message);
-                DispatchMessage(&message);
+                frame::routeLoopMessage(accelerators, message);
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }

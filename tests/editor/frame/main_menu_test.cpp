@@ -69,6 +69,7 @@ TEST_F(EditorTest, MenuBarIsTheTemplatesWithTheNeverEnabledItemsGrayed) {
         "&Edit > &Copy\tCtrl+Ins =1246 grayed",
         "&Sounds > Multi-Part &Load... =2234",
         "&Sounds > Multi-Part &Save... =2235 grayed",
+        "&Sounds > &Patch Library... =2237",
         "&Sounds > -",
         "&Sounds > &Morph... =2236",
         "&MIDI =1275 grayed",
