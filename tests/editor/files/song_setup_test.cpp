@@ -112,6 +112,22 @@ TEST(SongSetUp, TimingCases) {
                        end})}),
          480,
          {{"0 sysex", "48 sysex", "580 channel", "676 channel", "676 end"}}},
+        // Gaps longer than a delta time holds: made by the lead-in in the second track, and
+        // by a GM System On left out between two of the longest deltas.
+        {"a lead-in past the longest delta",
+         song(1, 480,
+              {joined({{0x0A, 0x90, 0x3C, 0x40}, end}),
+               joined({{0xFF, 0xFF, 0xFF, 0x7F, 0x90, 0x3C, 0x40}, end})}),
+         480,
+         {{"0 sysex", "48 sysex", "490 channel", "490 end"},
+          {"268435935 channel", "268435935 end"}}},
+        {"a song message left out between long deltas",
+         song(0, 480,
+              {joined({{0xFF, 0xFF, 0xFF, 0x7F, 0xF0, 0x05, 0x7E, 0x7F, 0x09, 0x01, 0xF7},
+                       {0xFF, 0xFF, 0xFF, 0x7F, 0x90, 0x3C, 0x40},
+                       end})}),
+         0,
+         {{"0 sysex", "48 sysex", "536870910 channel", "536870910 end"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
