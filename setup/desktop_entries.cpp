@@ -1,11 +1,12 @@
 #include "setup/desktop_entries.h"
 
 #include "setup/file_names.h"
+#include "setup/file_types.h"
 #include "setup/install_dir.h"
+#include "setup/text_files.h"
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 #include <unistd.h>
 
@@ -30,28 +31,6 @@ std::string safeName(std::string_view text) {
         name += kept ? c : '_';
     }
     return name;
-}
-
-// Written beside its place and renamed into it, so a menu never sees half a file.
-bool writeTextFile(const fs::path& path, const std::string& text) {
-    std::error_code error;
-    fs::create_directories(path.parent_path(), error);
-    const fs::path temporary = path.string() + ".new";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.close();
-        if (!out) {
-            fs::remove(temporary, error);
-            return false;
-        }
-    }
-    fs::rename(temporary, path, error);
-    if (error) {
-        fs::remove(temporary, error);
-        return false;
-    }
-    return true;
 }
 
 constexpr std::string_view reservedInExec = " \t\n\"'\\><~|&;$*?#()`";
@@ -145,23 +124,24 @@ std::string menuItemPath(const MenuFolders& folders, const MenuGroup& group,
 
 bool writeMenuItem(const MenuFolders& folders, const MenuGroup& group, const std::string& path,
                    const std::string& name) {
-    const std::vector<std::string> command = isProgram(path)
-                                                 ? std::vector<std::string>{path}
-                                                 : std::vector<std::string>{"xdg-open", path};
-    const std::string entry = "[Desktop Entry]\n"
-                              "Type=Application\n"
-                              "Name=" +
-                              desktopStringValue(name) +
-                              "\n"
-                              "Exec=" +
-                              desktopExecValue(command) +
-                              "\n"
-                              "Path=" +
-                              desktopStringValue(directoryOf(path)) +
-                              "\n"
-                              "Terminal=false\n"
-                              "Categories=X-" +
-                              group.id + ";\n";
+    const bool program = isProgram(path);
+    // The editor takes the file a file manager hands it, and shows the program's icon.
+    const bool editor = program && fs::path(path).filename() == editorFileName;
+    const std::vector<std::string> command =
+        program ? std::vector<std::string>{path} : std::vector<std::string>{"xdg-open", path};
+    const std::string icon = editor    ? std::string(programIconName)
+                             : program ? "application-x-executable"
+                                       : "text-x-generic";
+    std::string entry = "[Desktop Entry]\nType=Application\nName=" + desktopStringValue(name) +
+                        "\nExec=" + desktopExecValue(command) + (editor ? " %f" : "") +
+                        "\nPath=" + desktopStringValue(directoryOf(path)) + "\nIcon=" + icon +
+                        "\nTerminal=false\nCategories=X-" + group.id + ";\n";
+    if (editor) {
+        entry += "MimeType=" + editorMimeTypes() + "\n";
+        if (!installFileTypes(folders.dataHome)) {
+            return false;
+        }
+    }
     return writeTextFile(menuItemPath(folders, group, path), entry);
 }
 

@@ -1,4 +1,5 @@
 // SETUP.EXE: takes no arguments; installs from the disk it was started from.
+#include "platform/winmain.h"
 #include "setup/run_setup.h"
 #include "setup/single_instance.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     QApplication application(argc, argv);
+    StartPlatform();
     setup::runSetup(nullptr, setup::programEnvironment());
     return 0;
 }

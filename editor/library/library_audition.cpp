@@ -18,12 +18,8 @@ namespace library {
 namespace {
 
 bool portsOpen() {
-    frame::PatchState& patch = frame::patchState();
-    if (patch.transmission == nullptr ||
-        (patch.patchSendPorts.midiEnabled != nullptr && !patch.patchSendPorts.midiEnabled())) {
-        return false;
-    }
-    return patch.patchSendPorts.openMidiPorts == nullptr || patch.patchSendPorts.openMidiPorts();
+    gs::PatchMidi* midi = frame::patchState().patchMidi;
+    return midi != nullptr && midi->midiEnabled() && midi->openMidiPorts();
 }
 
 void copyEntry(gs::PatchStore& from, gs::PatchStore& to, const gs::EntryKey& key) {
@@ -52,10 +48,9 @@ void followOtherSends() {
 void sendToModule(const gs::PatchStore& patch, int onModule) {
     LibraryState& state = libraryState();
     if (portsOpen()) {
-        gs::sendDifferences(state.moduleHolds, patch, *frame::patchState().transmission, true);
-        if (frame::patchState().patchSendPorts.closeMidiPorts != nullptr) {
-            frame::patchState().patchSendPorts.closeMidiPorts();
-        }
+        gs::PatchMidi& midi = *frame::patchState().patchMidi;
+        gs::sendDifferences(state.moduleHolds, patch, midi, true);
+        midi.closeMidiPorts();
     }
     state.moduleHolds = patch;
     state.onModule = onModule;

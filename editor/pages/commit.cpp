@@ -7,16 +7,16 @@
 namespace pages {
 namespace {
 
-// Without a transmission the edit is still written into the patch.
+// Without a way to MIDI the edit is still written into the patch.
 void sendEdited(int number, int block) {
-    if (frame::patchState().transmission == nullptr) {
+    if (frame::patchState().patchMidi == nullptr) {
         gs::encodeValue(frame::patchState().patchStore, frame::patchState().valueTable, number,
                         block, "");
         return;
     }
     gs::PatchOpIo io;
     io.values = &frame::patchState().valueTable;
-    io.transmission = frame::patchState().transmission;
+    io.transmission = frame::patchState().patchMidi;
     gs::patchOp(frame::patchState().patchStore, gs::PatchOp::SendEdited, number, block, io);
 }
 

@@ -18,22 +18,7 @@ namespace pages {
 namespace {
 
 bool midiEnabled() {
-    if (frame::patchState().transmission == nullptr) {
-        return false;
-    }
-    return frame::patchState().patchSendPorts.midiEnabled == nullptr ||
-           frame::patchState().patchSendPorts.midiEnabled();
-}
-
-bool openPorts() {
-    return frame::patchState().patchSendPorts.openMidiPorts == nullptr ||
-           frame::patchState().patchSendPorts.openMidiPorts();
-}
-
-void closePorts() {
-    if (frame::patchState().patchSendPorts.closeMidiPorts != nullptr) {
-        frame::patchState().patchSendPorts.closeMidiPorts();
-    }
+    return frame::patchState().patchMidi != nullptr && frame::patchState().patchMidi->midiEnabled();
 }
 
 void enableWindows(BOOL enable) {
@@ -108,14 +93,14 @@ void showRestoredPatch(bool sendWholePatch) {
 }
 
 void sendPatch() {
-    if (!midiEnabled() || !openPorts()) {
+    if (!midiEnabled() || !frame::patchState().patchMidi->openMidiPorts()) {
         return;
     }
     enableWindows(FALSE);
     const HCURSOR previousCursor = SetCursor(LoadCursor(frame::frameState().hResLib, "SysEx"));
     {
         const bool packed = frame::frameState().packedSend;
-        SendProgress progress(*frame::patchState().transmission, frame::frameState().hwndMain,
+        SendProgress progress(*frame::patchState().patchMidi, frame::frameState().hwndMain,
                               wholePatchMessageCount(packed));
         gs::PatchOpIo io;
         io.transmission = &progress;
@@ -128,9 +113,9 @@ void sendPatch() {
     dropInputMadeDuringTheSend();
     SetCursor(previousCursor);
     enableWindows(TRUE);
-    closePorts();
-    if (frame::patchState().patchSendPorts.afterWholePatchSend != nullptr) {
-        frame::patchState().patchSendPorts.afterWholePatchSend();
+    frame::patchState().patchMidi->closeMidiPorts();
+    if (frame::patchState().afterWholePatchSend != nullptr) {
+        frame::patchState().afterWholePatchSend();
     }
 }
 

@@ -20,7 +20,7 @@ void readStream(const gs::PatchStream& stream) {
 
 // One data set per entry that the step changed; a single edit is usually one entry.
 void sendEntriesChangedSince(gs::PatchStore& before) {
-    if (frame::patchState().transmission == nullptr) {
+    if (frame::patchState().patchMidi == nullptr) {
         return;
     }
     for (const gs::EntryKey& key : gs::entriesInStreamOrder()) {
@@ -28,7 +28,7 @@ void sendEntriesChangedSince(gs::PatchStore& before) {
         const gs::ParamEntry now =
             gs::lookupParam(frame::patchState().patchStore, key.number, key.block);
         if (!std::equal(was.current.begin(), was.current.end(), now.current.begin())) {
-            frame::patchState().transmission->sendEditedEntry(
+            frame::patchState().patchMidi->sendEditedEntry(
                 {frame::patchState().patchStore.deviceId, now.address, now.defaults, now.current});
         }
     }

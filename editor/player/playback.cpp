@@ -5,6 +5,7 @@
 #include "frame/base/toolbar_buttons.h"
 #include "midi/binding/midi_ports.h"
 #include "midi/binding/midi_state.h"
+#include "midi/binding/midilib_calls.h"
 #include "midi/binding/midilib_entries.h"
 #include "player/player_state.h"
 
@@ -15,8 +16,9 @@ namespace player {
 namespace {
 
 // Options the library wants at 0 before every start, in this order.
-constexpr WORD kClearedOptions[] = {6, 8, 10, 9, 18};
-constexpr WORD kStartBeatOption = 7;
+constexpr MidiLibSetting kClearedOptions[] = {MidiLibSetting::ZeroOnly6, MidiLibSetting::ZeroOnly8,
+                                              MidiLibSetting::ZeroOnly10, MidiLibSetting::ZeroOnly9,
+                                              MidiLibSetting::ZeroOnly18};
 constexpr WORD kMergedTracksMode = 3;
 constexpr WORD kMergedTracksValue = 3392;
 
@@ -81,13 +83,13 @@ bool playTracks(WORD division, DWORD position, std::span<const std::vector<std::
     }
     playerState().afterStop = &continuation;
     midi::midiLib.beginSong(division);
-    for (WORD option : kClearedOptions) {
-        midi::midiLib.setOption(option, 0);
+    for (MidiLibSetting option : kClearedOptions) {
+        midi::setSetting(option, 0);
     }
     // A division of 0 never gets here: the loader refuses such a song.
     const DWORD startPoint = division == 0 ? 0 : position / division;
     if (startPoint != 0) {
-        midi::midiLib.setOption(kStartBeatOption, static_cast<short>(startPoint));
+        midi::setSetting(MidiLibSetting::StartBeat, static_cast<short>(startPoint));
     }
     midi::midiLib.setPlayMode(kMergedTracksMode, kMergedTracksValue);
     for (std::size_t i = 0; i < blocks.size(); ++i) {

@@ -25,7 +25,7 @@ constexpr MenuItemTemplate kFileItems[] = {
 
 constexpr MenuItemTemplate kEditItems[] = {
     {MF_STRING, cmd::kUndo, "&Undo\tCtrl+Z", nullptr, 0},
-    {MF_STRING, cmd::kRedo, "&Redo\tCtrl+Y", nullptr, 0},
+    {MF_STRING, cmd::kRedo, "R&edo\tCtrl+Y", nullptr, 0},
     separator,
     {MF_STRING, cmd::kResetToCurrent, "&Reset to Current", nullptr, 0},
     {MF_STRING | MF_GRAYED, cmd::kRename, "Re&name...", nullptr, 0},

@@ -30,7 +30,15 @@ void startJackClient(jack_client_t* client, JackProcessCallback process,
     if (jack_connect(client, from, to) != 0) {
         throw PortError("the system refused the connection");
     }
-    std::this_thread::sleep_for(kJackSettleTime);
+    // A port's connections as its client reads them are those of the graph the server runs.
+    const jack_port_t* own = jack_port_by_name(client, outside == from ? to : from);
+    const auto until = std::chrono::steady_clock::now() + kJackConnectionTimeout;
+    while (jack_port_connected_to(own, outside.c_str()) <= 0) {
+        if (std::chrono::steady_clock::now() >= until) {
+            throw PortError("the JACK server did not take the connection into its graph");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 void closeJackClient(jack_client_t* client, bool serverGone) {

@@ -1,5 +1,7 @@
 #include "core/settings.h"
 
+#include "midilib/settings.h"
+
 #include <array>
 
 namespace midilib {
@@ -7,7 +9,7 @@ namespace midilib {
 namespace {
 
 struct Setting {
-    int code;
+    MidiLibSetting code;
     bool (*apply)(Engine&, int value);
 };
 
@@ -22,25 +24,28 @@ bool onlyZero(Engine& engine, int value) {
 }
 
 constexpr std::array kSettings = {
-    Setting{0, [](Engine& e, int v) { return e.thruOn(v); }},
-    Setting{1, [](Engine& e, int) { return e.thruOff(); }},
-    Setting{6, onlyZero},
-    Setting{7, [](Engine& e, int v) { return e.setStartBeat(static_cast<std::uint16_t>(v)); }},
-    Setting{8, onlyZero},
-    Setting{9, onlyZero},
-    Setting{10, onlyZero},
-    Setting{18, onlyZero},
-    Setting{20, [](Engine& e, int v) { return e.routeShortMessages(v); }},
-    Setting{22, [](Engine& e, int v) { return e.routeThru(v); }},
-    Setting{23, [](Engine& e, int v) { return e.routeSysEx(v); }},
-    Setting{24, [](Engine& e, int v) { return e.tellSongSeconds(v != 0); }},
+    Setting{MidiLibSetting::ThruOn, [](Engine& e, int v) { return e.thruOn(v); }},
+    Setting{MidiLibSetting::ThruOff, [](Engine& e, int) { return e.thruOff(); }},
+    Setting{MidiLibSetting::ZeroOnly6, onlyZero},
+    Setting{MidiLibSetting::StartBeat,
+            [](Engine& e, int v) { return e.setStartBeat(static_cast<std::uint16_t>(v)); }},
+    Setting{MidiLibSetting::ZeroOnly8, onlyZero},
+    Setting{MidiLibSetting::ZeroOnly9, onlyZero},
+    Setting{MidiLibSetting::ZeroOnly10, onlyZero},
+    Setting{MidiLibSetting::ZeroOnly18, onlyZero},
+    Setting{MidiLibSetting::ShortMessagePort,
+            [](Engine& e, int v) { return e.routeShortMessages(v); }},
+    Setting{MidiLibSetting::ThruPort, [](Engine& e, int v) { return e.routeThru(v); }},
+    Setting{MidiLibSetting::SysExPort, [](Engine& e, int v) { return e.routeSysEx(v); }},
+    Setting{MidiLibSetting::SongSeconds,
+            [](Engine& e, int v) { return e.tellSongSeconds(v != 0); }},
 };
 
 } // namespace
 
 bool applySetting(Engine& engine, int code, int value) {
     for (const Setting& setting : kSettings) {
-        if (setting.code == code) {
+        if (static_cast<int>(setting.code) == code) {
             return setting.apply(engine, value);
         }
     }

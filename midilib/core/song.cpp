@@ -48,7 +48,7 @@ std::optional<Song> buildSong(std::uint16_t division,
                                  midifile::describeFault(track.fault) + ". Playback ended there."};
         }
     }
-    const std::uint64_t cut = firstFault ? firstFault->tick : UINT64_MAX;
+    std::uint64_t cut = firstFault ? firstFault->tick : UINT64_MAX;
 
     std::vector<TempoChange> tempoMap;
     for (const midifile::ParsedTrack& track : parsed) {
@@ -61,6 +61,19 @@ std::optional<Song> buildSong(std::uint16_t division,
     auto timing = SongTiming::fromDivision(division, std::move(tempoMap));
     if (!timing) {
         return std::nullopt;
+    }
+    // Later tempo changes cannot move the time of a tick before them, so the map built up to
+    // the fault serves the shorter song as well.
+    std::uint64_t end = 0;
+    for (const midifile::ParsedTrack& track : parsed) {
+        end = std::max(end, std::min(track.endTick, cut));
+    }
+    if (timing->lastTick() < end) {
+        cut = timing->lastTick();
+        firstFault = TrackFaultAt{
+            cut, "The song lasts longer than " +
+                     std::to_string(kLatestTime / 1'000'000'000 / 31'557'600) + " years at tick " +
+                     std::to_string(cut) + ". Playback ended there."};
     }
     Song song{*timing, {}, {}, 0, std::nullopt};
     std::vector<SongEvent> events;

@@ -116,6 +116,36 @@ std::string refusal(const OPENFILENAME& request, const std::string& path, bool s
     return {};
 }
 
+// A name the person gave: checked and, when taken, written to the request as the dialog's
+// answer; a refusal is shown and false returned.
+bool takeChoice(OPENFILENAME* request, std::string path, bool save) {
+    const std::string defaultExtension =
+        request->lpstrDefExt != nullptr ? request->lpstrDefExt : "";
+    if (!defaultExtension.empty() && fileNameOf(path).find('.') == std::string::npos)
+        path += "." + defaultExtension;
+    if (std::string reason = refusal(*request, path, save); !reason.empty()) {
+        refuse(request->hwndOwner, reason, save);
+        return false;
+    }
+    std::error_code error;
+    if (save && (request->Flags & OFN_OVERWRITEPROMPT) != 0 &&
+        std::filesystem::exists(path, error)) {
+        std::string question = path + " already exists.\nDo you want to replace it?";
+        if (MessageBox(request->hwndOwner, question.c_str(), "Save As",
+                       MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
+            return false;
+    }
+    std::string name = fileNameOf(path);
+    std::memcpy(request->lpstrFile, path.c_str(), path.size() + 1);
+    if (request->lpstrFileTitle != nullptr)
+        std::memcpy(request->lpstrFileTitle, name.c_str(), name.size() + 1);
+    request->nFileOffset = static_cast<WORD>(path.size() - name.size());
+    std::size_t dot = name.rfind('.');
+    request->nFileExtension =
+        static_cast<WORD>(dot == std::string::npos ? path.size() : request->nFileOffset + dot + 1);
+    return true;
+}
+
 BOOL runFileDialog(OPENFILENAME* request, bool save) {
     if (request == nullptr || request->lpstrFile == nullptr || request->nMaxFile == 0)
         return FALSE;
@@ -133,30 +163,8 @@ BOOL runFileDialog(OPENFILENAME* request, bool save) {
             responder ? responder(record) : askPerson(record, request->nFilterIndex);
         if (!chosen || chosen->empty())
             return FALSE;
-        std::string path = *chosen;
-        if (!record.defaultExtension.empty() && fileNameOf(path).find('.') == std::string::npos)
-            path += "." + record.defaultExtension;
-        if (std::string reason = refusal(*request, path, save); !reason.empty()) {
-            refuse(request->hwndOwner, reason, save);
-            continue;
-        }
-        std::error_code error;
-        if (save && (request->Flags & OFN_OVERWRITEPROMPT) != 0 &&
-            std::filesystem::exists(path, error)) {
-            std::string question = path + " already exists.\nDo you want to replace it?";
-            if (MessageBox(request->hwndOwner, question.c_str(), "Save As",
-                           MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
-                continue;
-        }
-        std::string name = fileNameOf(path);
-        std::memcpy(request->lpstrFile, path.c_str(), path.size() + 1);
-        if (request->lpstrFileTitle != nullptr)
-            std::memcpy(request->lpstrFileTitle, name.c_str(), name.size() + 1);
-        request->nFileOffset = static_cast<WORD>(path.size() - name.size());
-        std::size_t dot = name.rfind('.');
-        request->nFileExtension = static_cast<WORD>(
-            dot == std::string::npos ? path.size() : request->nFileOffset + dot + 1);
-        return TRUE;
+        if (takeChoice(request, *chosen, save))
+            return TRUE;
     }
 }
 
@@ -168,4 +176,10 @@ BOOL GetOpenFileName(OPENFILENAME* request) {
 }
 BOOL GetSaveFileName(OPENFILENAME* request) {
     return platform::runFileDialog(request, true);
+}
+BOOL TakeOpenFileName(OPENFILENAME* request, const char* path) {
+    if (request == nullptr || request->lpstrFile == nullptr || request->nMaxFile == 0 ||
+        path == nullptr || *path == '\0')
+        return FALSE;
+    return platform::takeChoice(request, path, false) ? TRUE : FALSE;
 }

@@ -1,6 +1,5 @@
 #include "key_capture.h"
 
-#include "dialogs/dialog_state.h"
 #include "message_queue.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
@@ -29,6 +28,12 @@ struct PendingKey {
 std::map<std::uint64_t, PendingKey> pendingKeys;
 std::uint64_t nextKeySerial = 1;
 constexpr std::size_t keptKeyEvents = 256;
+
+// The receiver's top-level window is a dialog, as its window record tells.
+bool insideDialog(const QWidget* receiver) {
+    const WindowObject* top = windowRecord(windowOfWidget(receiver->window()));
+    return top != nullptr && top->dialog != nullptr;
+}
 
 bool isNavigationKey(int key) {
     return key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Escape ||
@@ -137,8 +142,7 @@ bool deliverQueuedKey(const MSG& message, bool dialogNavigation) {
     pendingKeys.erase(found);
     if (key.receiver.isNull())
         return false;
-    if (!dialogNavigation && isNavigationKey(key.event->key()) &&
-        isDialogWidget(key.receiver->window()))
+    if (!dialogNavigation && isNavigationKey(key.event->key()) && insideDialog(key.receiver))
         return false;
     deliverKeyToWidget(key.receiver, *key.event);
     return true;

@@ -4,25 +4,21 @@
 #include "dispatch_depth.h"
 #include "key_capture.h"
 #include "message_queue.h"
+#include "platform/winmain.h"
 #include "window_object.h"
 #include "window_snapshots.h"
 
 #include <QCoreApplication>
 
-namespace platform {
-
-void connectQueueToEventLoop() {
-    if (!startQueuePump())
+void StartPlatform() {
+    if (!platform::startQueuePump())
         return;
-    installKeyCapture();
-    installApplicationEvents();
-    installWindowSnapshots();
+    platform::installKeyCapture();
+    platform::installApplicationEvents();
+    platform::installWindowSnapshots();
 }
 
-} // namespace platform
-
 BOOL GetMessage(MSG* message, HWND, UINT, UINT) {
-    platform::connectQueueToEventLoop();
     platform::FetchScope scope;
     while (!platform::takeMessage(message, true))
         platform::waitForMessage();
@@ -31,7 +27,6 @@ BOOL GetMessage(MSG* message, HWND, UINT, UINT) {
 }
 
 BOOL PeekMessage(MSG* message, HWND, UINT, UINT, UINT removeFlags) {
-    platform::connectQueueToEventLoop();
     platform::FetchScope scope;
     if (QCoreApplication::instance() != nullptr)
         QCoreApplication::processEvents(QEventLoop::AllEvents);

@@ -2,7 +2,6 @@
 #include "class_registry.h"
 #include "dispatch_depth.h"
 #include "fonts.h"
-#include "message_loop.h"
 #include "platform/messages.h"
 #include "proc_widget.h"
 #include "widget_text.h"
@@ -65,7 +64,6 @@ void placeWidget(QWidget* widget, const CREATESTRUCT& create) {
 HWND CreateWindow(const char* className, const char* windowName, DWORD style, int x, int y,
                   int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
                   void* createParams) {
-    platform::connectQueueToEventLoop();
     platform::WindowClass windowClass;
     // Dialog classes make their windows through the dialog functions only.
     if (!platform::findWindowClass(className, &windowClass) || windowClass.makeWidget == nullptr)

@@ -142,6 +142,13 @@ BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) 
         QMargins frame = platform::frameMarginsOf(widget);
         QSize client(std::max(0, width - frame.left() - frame.right()),
                      std::max(0, height - frame.top() - frame.bottom()));
+        // A dialog's client area keeps the size it is given, below the menu bar: it follows
+        // the window, or its controls past the old edge would be cut off.
+        if (QWidget* area = platform::clientWidgetOf(window); area != widget) {
+            const QSize chrome = widget->size() - area->size();
+            area->setFixedSize(std::max(0, client.width() - chrome.width()),
+                               std::max(0, client.height() - chrome.height()));
+        }
         if (widget->minimumSize() == widget->maximumSize())
             widget->setFixedSize(client);
         else

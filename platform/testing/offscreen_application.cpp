@@ -1,5 +1,7 @@
-// Every test program that links this gets one QApplication on the offscreen platform, made
-// before the first test, as a program's start-up would make it.
+// Every test program that links this gets one QApplication on the offscreen platform and the
+// started platform, before the first test, as a program's entry point makes them.
+#include "platform/winmain.h"
+
 #include <QApplication>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@ public:
             qputenv("QT_QPA_PLATFORM", "offscreen");
         if (QApplication::instance() == nullptr)
             application_ = new QApplication(argc_, argv_);
+        StartPlatform();
     }
 
 private:

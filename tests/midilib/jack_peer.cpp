@@ -67,6 +67,14 @@ bool JackPeer::waitFor(std::size_t count, std::chrono::milliseconds timeout) {
     return received().size() >= count;
 }
 
+bool JackPeer::inputConnected() const {
+    return jack_port_connected(in_) > 0;
+}
+
+bool JackPeer::outputConnected() const {
+    return jack_port_connected(out_) > 0;
+}
+
 int JackPeer::process(jack_nframes_t frames, void* arg) {
     auto* self = static_cast<JackPeer*>(arg);
     // The dummy driver's frame count runs slower than real time when its sleeps overrun,

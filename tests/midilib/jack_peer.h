@@ -35,6 +35,9 @@ public:
     std::vector<double> sentMicros();
     // True once at least count messages have arrived.
     bool waitFor(std::size_t count, std::chrono::milliseconds timeout);
+    // Whether a port is connected in the graph the server runs now, not only asked for.
+    bool inputConnected() const;
+    bool outputConnected() const;
 
 private:
     static int process(jack_nframes_t frames, void* self);

@@ -57,6 +57,15 @@ TEST(JackPorts, PacedSendsKeepTheirGapsAtTheModule) {
     }
 }
 
+TEST(JackPorts, PortsOpenOnlyOnceTheServerRunsTheirConnections) {
+    JackPeer keyboard(uniqueName("keyboard"));
+    JackRig rig;
+    rig.choose({keyboard.inputName()}, keyboard.outputName());
+    ASSERT_TRUE(rig.open()) << rig.engine.errors().peek().text;
+    EXPECT_TRUE(keyboard.inputConnected()) << "a message sent now would be lost";
+    EXPECT_TRUE(keyboard.outputConnected()) << "a message played now would be lost";
+}
+
 TEST(JackPorts, ShortMessagesGoToTheChosenPort) {
     JackPeer first(uniqueName("first"));
     JackPeer second(uniqueName("second"));

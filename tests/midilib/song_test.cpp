@@ -117,5 +117,45 @@ TEST(Song, ADamagedTrackEndsTheSongAtItsFault) {
     ASSERT_EQ(song->events.size(), 3u) << "events up to the fault's tick play";
 }
 
+TEST(Song, ASongLongerThanTheClockCountsEndsWhereItsTimeRunsOut) {
+    // At 16.7 s a quarter and one tick a quarter, tick 600 000 000 lies past 2^63 ns.
+    const Block track = {0x00, 0xFF, 0x51, 0x03, 0xFF, 0xFF, 0xFF, // tempo
+                         0xDF, 0xAF, 0x84, 0x00, 0x90, 60,   100,  // tick 200 000 000
+                         0xDF, 0xAF, 0x84, 0x00, 0x90, 62,   100,  // tick 400 000 000
+                         0xDF, 0xAF, 0x84, 0x00, 0x90, 64,   100}; // tick 600 000 000
+    auto song = build(1, {track});
+    ASSERT_TRUE(song);
+    std::int64_t previous = 0;
+    for (const SongEvent& event : song->events) {
+        EXPECT_GE(event.nanos, previous) << "at tick " << event.tick;
+        previous = event.nanos;
+    }
+    ASSERT_EQ(song->events.size(), 1u) << "the notes past the clock's reach are left out";
+    EXPECT_EQ(song->events[0].tick, 200'000'000u);
+    EXPECT_GT(song->endTick, 200'000'000u);
+    EXPECT_LT(song->endTick, 400'000'000u);
+    EXPECT_LT(song->timing.nanosAt(song->endTick), INT64_MAX / 2);
+    ASSERT_TRUE(song->fault);
+    EXPECT_NE(song->fault->find("Playback ended there"), std::string::npos) << *song->fault;
+}
+
+TEST(SongTiming, TimesStopAtTheClocksReachAndNeverGoBack) {
+    for (const std::uint16_t division : {std::uint16_t{1}, std::uint16_t{0xE801}}) {
+        auto timing = SongTiming::fromDivision(division, {{0, 0xFFFFFF}});
+        ASSERT_TRUE(timing);
+        const std::uint64_t last = timing->lastTick();
+        EXPECT_LE(timing->nanosAt(last), kLatestTime) << division;
+        EXPECT_EQ(timing->tickAt(timing->nanosAt(last)), last) << division;
+        std::int64_t previous = 0;
+        for (const std::uint64_t tick :
+             {last, last + 1, last * 4, std::uint64_t{1} << 40, std::uint64_t{UINT64_MAX}}) {
+            EXPECT_GE(timing->nanosAt(tick), previous) << division << " " << tick;
+            EXPECT_LE(timing->nanosAt(tick), kLatestTime) << division << " " << tick;
+            previous = timing->nanosAt(tick);
+        }
+        EXPECT_EQ(timing->tickAt(INT64_MAX), last) << division;
+    }
+}
+
 } // namespace
 } // namespace midilib

@@ -14,6 +14,7 @@
 #include "test_files.h"
 #include "zanmeter/meter.h"
 
+#include <QImage>
 #include <QTimer>
 #include <algorithm>
 #include <cstdlib>
@@ -280,7 +281,7 @@ TEST_F(SetupFlow, InstallsEverythingIntoTheOfferedDirectoryAndMakesTheGroup) {
                                         "[AddItem(" + dir + "/Order.txt,Order Form)]"}));
     const std::string program = desktopFile("Zandor.Exe");
     EXPECT_NE(program.find("Name=Zandor! v1.0\n"), std::string::npos) << program;
-    EXPECT_NE(program.find("Exec=" + dir + "/Zandor.Exe\n"), std::string::npos) << program;
+    EXPECT_NE(program.find("Exec=" + dir + "/Zandor.Exe %f\n"), std::string::npos) << program;
     EXPECT_NE(program.find("Categories=X-KZQMIDI;\n"), std::string::npos) << program;
     EXPECT_NE(desktopFile("Zandor.txt").find("Exec=xdg-open " + dir + "/Zandor.txt\n"),
               std::string::npos);
@@ -293,6 +294,41 @@ TEST_F(SetupFlow, InstallsEverythingIntoTheOfferedDirectoryAndMakesTheGroup) {
     EXPECT_EQ(started[0].arguments, std::vector<std::string>{dir + "/Zandor.Exe"});
     EXPECT_EQ(started[0].show, SW_SHOW);
     EXPECT_TRUE(IsWindowEnabled(progman)) << "Program Manager is enabled again";
+}
+
+// The editor's entry names the program's icon, which the theme's folder holds, and the two
+// kinds of file it opens, which the MIME database the desktop reads then knows by name.
+TEST_F(SetupFlow, TheEditorsEntryOpensPatchesAndMultiPartSoundsAndShowsTheProgramsIcon) {
+    steps = {{std::nullopt, IDOK}};
+    answer = [](const std::string& box) { return box == text(1005) ? IDNO : IDOK; };
+    HWND progman = CreateWindow("PROGMAN", "Program Manager", 0, 0, 0, 0, 0, nullptr, nullptr,
+                                nullptr, nullptr);
+    ASSERT_NE(progman, nullptr);
+    run();
+
+    const std::string program = desktopFile("Zandor.Exe");
+    EXPECT_NE(program.find("\nIcon=zandor\n"), std::string::npos) << program;
+    EXPECT_NE(program.find("\nMimeType=application/x-zandor-patch;"
+                           "application/x-zandor-multi-part-sound;\n"),
+              std::string::npos)
+        << program;
+    EXPECT_NE(desktopFile("Zandor.txt").find("\nIcon=text-x-generic\n"), std::string::npos);
+    EXPECT_EQ(desktopFile("Zandor.txt").find("MimeType="), std::string::npos);
+
+    const fs::path data = home.path() / ".local/share";
+    const QImage icon(
+        QString::fromStdString((data / "icons/hicolor/32x32/apps/zandor.png").string()));
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.size(), QSize(32, 32));
+    EXPECT_TRUE(icon.hasAlphaChannel());
+    EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << "the corner is transparent";
+    EXPECT_EQ(icon.pixel(1, 1), qRgba(0, 0, 0, 255)) << "the frame is black";
+
+    const Bytes globs = setup_test::readFile(data / "mime/globs2");
+    const std::string globText(globs.begin(), globs.end());
+    EXPECT_NE(globText.find(":application/x-zandor-patch:*.scd"), std::string::npos) << globText;
+    EXPECT_NE(globText.find(":application/x-zandor-multi-part-sound:*.mps"), std::string::npos)
+        << globText;
 }
 
 TEST_F(SetupFlow, AsksAgainForUnusableDirectoriesAndStartsProgramManager) {
@@ -318,7 +354,7 @@ TEST_F(SetupFlow, AsksAgainForUnusableDirectoriesAndStartsProgramManager) {
         << "no trailing slash, the path quoted for its comma and parentheses";
     const std::string entry = desktopFile("Zandor.Exe");
     EXPECT_NE(entry.find("Exec=\"" + home.path().string() +
-                         "/My \\\\\"Synth\\\\\" \\\\$HOME 100%% (a,b)/Zandor.Exe\"\n"),
+                         "/My \\\\\"Synth\\\\\" \\\\$HOME 100%% (a,b)/Zandor.Exe\" %f\n"),
               std::string::npos)
         << entry;
     EXPECT_TRUE(started.empty()) << "No: the program is not started";

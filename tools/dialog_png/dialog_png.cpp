@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/resources.h"
 #include "platform/testing.h"
+#include "platform/winmain.h"
 #include "sample_dialog.h"
 
 #include <QApplication>
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication application(argc, argv);
+    StartPlatform();
     Ctl3dRegister(nullptr);
     HWND dialog = nullptr;
     if (argc == 2) {

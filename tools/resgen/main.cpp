@@ -2,10 +2,12 @@
 //   resgen bitmap SOURCE OUTPUT NAME [ENLARGE]
 //   resgen cursor SOURCE OUTPUT NAME
 //   resgen song SOURCE OUTPUT NAME
+//   resgen png SOURCE OUTPUT NAME
 #include "c_array.h"
 #include "dib.h"
 #include "note_list.h"
 #include "pixel_map.h"
+#include "png.h"
 
 #include <cstdio>
 #include <fstream>
@@ -41,6 +43,8 @@ std::vector<std::uint8_t> build(const std::string& kind, const std::string& sour
         return resgen::cursorDib(resgen::readPixelMap(source));
     if (kind == "song")
         return resgen::noteListToSmf(source);
+    if (kind == "png")
+        return resgen::iconPng(resgen::readPixelMap(source));
     throw std::runtime_error("unknown kind " + kind);
 }
 
@@ -48,7 +52,7 @@ std::vector<std::uint8_t> build(const std::string& kind, const std::string& sour
 
 int main(int argc, char** argv) {
     if (argc < 5 || argc > 6) {
-        std::cerr << "usage: resgen bitmap|cursor|song SOURCE OUTPUT NAME [ENLARGE]\n";
+        std::cerr << "usage: resgen bitmap|cursor|song|png SOURCE OUTPUT NAME [ENLARGE]\n";
         return 2;
     }
     try {

@@ -4,8 +4,8 @@
 // patch keeps its own values; hearing the Part again sends them.
 #pragma once
 
+#include "gs/patch_midi.h"
 #include "gs/patch_store.h"
-#include "gs/transmission.h"
 
 #include <array>
 #include <vector>
@@ -17,9 +17,9 @@ std::array<bool, gs::kBlockCount> heardParts(const std::array<bool, gs::kBlockCo
                                              const std::array<bool, gs::kBlockCount>& soloed);
 
 // Stands between the patch and the transmission to the module while the Mixer is open.
-class MutingTransmission final : public gs::Transmission {
+class MutingTransmission final : public gs::PatchMidi {
 public:
-    explicit MutingTransmission(gs::Transmission& module) : module_(&module) {}
+    explicit MutingTransmission(gs::PatchMidi& module) : module_(&module) {}
 
     // Sends what makes the module hear `block`, or hold it silent; the values come from
     // `store`, the patch.
@@ -31,6 +31,9 @@ public:
     void sendEntry(const gs::EntryToSend& entry, bool portHeld, bool isReset, bool force) override;
     void runBegins(std::function<void()> inPause) override { module_->runBegins(inPause); }
     void runEnds() override { module_->runEnds(); }
+    bool midiEnabled() override { return module_->midiEnabled(); }
+    bool openMidiPorts() override { return module_->openMidiPorts(); }
+    void closeMidiPorts() override { module_->closeMidiPorts(); }
 
 private:
     // The entry's bytes, or silence when it is a held Part's level or volume switch.
@@ -39,7 +42,7 @@ private:
     // their addresses, to be silenced again after it.
     std::vector<gs::GsAddress> silenceReached(const gs::EntryToSend& entry, bool isReset) const;
 
-    gs::Transmission* module_;
+    gs::PatchMidi* module_;
     std::array<bool, gs::kBlockCount> heard_ = [] {
         std::array<bool, gs::kBlockCount> all{};
         all.fill(true);

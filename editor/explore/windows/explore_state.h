@@ -21,7 +21,7 @@ struct MixerState {
     // Stands in for the patch record's transmission while the window is open; the module's
     // own transmission comes back when it closes.
     std::optional<MutingTransmission> muting;
-    gs::Transmission* moduleTransmission = nullptr;
+    gs::PatchMidi* moduleTransmission = nullptr;
 };
 
 struct MorphState {

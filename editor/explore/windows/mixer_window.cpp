@@ -80,7 +80,7 @@ void initMixer(HWND dialog) {
         CheckDlgButton(dialog, mixerControlId(block, MixerColumn::Solo), BST_UNCHECKED);
         showStrip(dialog, block);
     }
-    gs::Transmission*& transmission = frame::patchState().transmission;
+    gs::PatchMidi*& transmission = frame::patchState().patchMidi;
     if (transmission != nullptr) {
         if (!mixer().muting || mixer().moduleTransmission != transmission) {
             mixer().muting.emplace(*transmission);
@@ -105,7 +105,7 @@ void releaseNotes(int block) {
 }
 
 void applyHeard() {
-    if (!mixer().muting || frame::patchState().transmission != &*mixer().muting) {
+    if (!mixer().muting || frame::patchState().patchMidi != &*mixer().muting) {
         return;
     }
     const auto heard = heardParts(mixer().muted, mixer().soloed);
@@ -194,8 +194,8 @@ void endMuting() {
     applyHeard();
     // The muting record outlives the window: the window can close from a message that the
     // transmission runs inside the pause of a data set it is sending.
-    if (mixer().muting && frame::patchState().transmission == &*mixer().muting) {
-        frame::patchState().transmission = mixer().moduleTransmission;
+    if (mixer().muting && frame::patchState().patchMidi == &*mixer().muting) {
+        frame::patchState().patchMidi = mixer().moduleTransmission;
     }
 }
 

@@ -37,7 +37,7 @@ void showPosition(HWND dialog) {
 // False when nothing can go out: MIDI is off, or the ports did not open (the error has been
 // shown).
 bool holdPorts() {
-    if (midi::midiState().midiEnabled == 0 || frame::patchState().transmission == nullptr) {
+    if (midi::midiState().midiEnabled == 0 || frame::patchState().patchMidi == nullptr) {
         return false;
     }
     if (!morph().portsHeld) {
@@ -57,7 +57,7 @@ void releasePorts() {
 void sendAllTo(gs::PatchStore& target) {
     if (holdPorts()) {
         morph().inSend = true;
-        sendChanges(morph().onModule, target, *frame::patchState().transmission, true);
+        sendChanges(morph().onModule, target, *frame::patchState().patchMidi, true);
         morph().inSend = false;
         releasePorts();
     }
@@ -83,7 +83,7 @@ void sendNext(HWND dialog) {
     }
     const gs::EntryKey key = keys.front();
     morph().inSend = true;
-    sendStoreEntry(target, key, *frame::patchState().transmission, true);
+    sendStoreEntry(target, key, *frame::patchState().patchMidi, true);
     morph().inSend = false;
     const gs::ParamEntry sent = gs::lookupParam(target, key.number, key.block);
     const gs::ParamEntry held = gs::lookupParam(morph().onModule, key.number, key.block);

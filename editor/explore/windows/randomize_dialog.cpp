@@ -89,10 +89,10 @@ int changeAfterScroll(WORD code, int thumb) {
 void sendRandomized(const gs::PatchStore& before) {
     gs::PatchStore& patch = frame::patchState().patchStore;
     const auto changes = static_cast<int>(entriesToSend(before, patch).size());
-    if (frame::patchState().transmission == nullptr ||
+    if (frame::patchState().patchMidi == nullptr ||
         changes <= pages::wholePatchMessageCount(frame::frameState().packedSend)) {
-        if (frame::patchState().transmission != nullptr) {
-            sendChanges(before, patch, *frame::patchState().transmission);
+        if (frame::patchState().patchMidi != nullptr) {
+            sendChanges(before, patch, *frame::patchState().patchMidi);
         }
         pages::showRestoredPatch(false);
         return;

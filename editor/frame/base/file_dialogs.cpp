@@ -11,8 +11,8 @@ constexpr DWORD kOpenFlags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUST
 constexpr DWORD kSaveFlags =
     OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_NOTESTFILECREATE;
 
-BOOL runFileDialog(BOOL (*dialog)(OPENFILENAME*), DWORD flags, const char* filter, FileNames& names,
-                   const char* defaultExtension, std::string& directory, HWND owner) {
+OPENFILENAME requestFor(DWORD flags, const char* filter, FileNames& names,
+                        const char* defaultExtension, const std::string& directory, HWND owner) {
     OPENFILENAME request{};
     request.lStructSize = sizeof request;
     request.hwndOwner = owner;
@@ -25,7 +25,12 @@ BOOL runFileDialog(BOOL (*dialog)(OPENFILENAME*), DWORD flags, const char* filte
     request.lpstrInitialDir = directory.c_str();
     request.Flags = flags;
     request.lpstrDefExt = defaultExtension;
+    return request;
+}
 
+BOOL runFileDialog(BOOL (*dialog)(OPENFILENAME*), DWORD flags, const char* filter, FileNames& names,
+                   const char* defaultExtension, std::string& directory, HWND owner) {
+    OPENFILENAME request = requestFor(flags, filter, names, defaultExtension, directory, owner);
     disablePage();
     const BOOL chosen = dialog(&request);
     enablePage();
@@ -42,6 +47,18 @@ BOOL fileOpenDialog(const char* filter, FileNames& names, const char* defaultExt
     names.path[0] = '\0';
     return runFileDialog(GetOpenFileName, kOpenFlags, filter, names, defaultExtension, directory,
                          owner);
+}
+
+BOOL fileGivenToOpen(const char* path, const char* filter, FileNames& names,
+                     const char* defaultExtension, std::string& directory, HWND owner) {
+    names.path[0] = '\0';
+    OPENFILENAME request =
+        requestFor(kOpenFlags, filter, names, defaultExtension, directory, owner);
+    if (!TakeOpenFileName(&request, path)) {
+        return FALSE;
+    }
+    directory = directoryOf(names.path);
+    return TRUE;
 }
 
 BOOL fileSaveDialog(const char* filter, FileNames& names, const char* defaultExtension,

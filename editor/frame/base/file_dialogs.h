@@ -25,6 +25,10 @@ inline constexpr char kSongFilter[] = "MIDI Format Files\0*.MID;*.MFF\0"
 // last one chosen.
 BOOL fileOpenDialog(const char* filter, FileNames& names, const char* defaultExtension,
                     std::string& directory, HWND owner);
+// As fileOpenDialog with `path` given rather than chosen (the command line's file): what the
+// dialog would refuse is refused with its message.
+BOOL fileGivenToOpen(const char* path, const char* filter, FileNames& names,
+                     const char* defaultExtension, std::string& directory, HWND owner);
 BOOL fileSaveDialog(const char* filter, FileNames& names, const char* defaultExtension,
                     std::string& directory, HWND owner);
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "gs/patch_history.h"
+#include "gs/patch_midi.h"
 #include "gs/patch_store.h"
-#include "gs/transmission.h"
 #include "gs/value_table.h"
 
 #include <cstdint>
@@ -12,24 +12,13 @@
 
 namespace frame {
 
-// What the whole-patch send needs of the MIDI ports; the MIDI side fills these in at
-// start-up. Left empty, MIDI counts as enabled whenever there is a transmission and the
-// ports need no opening.
-struct PatchSendPorts {
-    bool (*midiEnabled)() = nullptr;
-    // False when the ports could not be opened (the error has been shown).
-    bool (*openMidiPorts)() = nullptr;
-    void (*closeMidiPorts)() = nullptr;
-    // After each whole-patch send, with the ports closed again.
-    void (*afterWholePatchSend)() = nullptr;
-};
-
 struct PatchState {
     gs::PatchStore patchStore;
     gs::ValueTable valueTable{};
-    // Where the patch engine sends its messages; set by the start-up.
-    gs::Transmission* transmission = nullptr;
-    PatchSendPorts patchSendPorts;
+    // Where the patch goes to MIDI; set by the start-up.
+    gs::PatchMidi* patchMidi = nullptr;
+    // After each whole-patch send, with the ports closed again; set by the start-up.
+    void (*afterWholePatchSend)() = nullptr;
     // Windows besides the pages that show the patch follow it after every edit and every
     // restore; set by the start-up.
     void (*showPatchElsewhere)() = nullptr;

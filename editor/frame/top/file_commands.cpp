@@ -24,6 +24,12 @@ constexpr const char* kUntitled = "UNTITLED";
 
 } // namespace
 
+void openChosenPatch() {
+    if (files::openPatchFile(frameState().scdFileNames.path, frameState().scdFileNames.title)) {
+        patchState().szCurPatchFile = frameState().scdFileNames.path;
+    }
+}
+
 LRESULT newCommand(HWND, UINT, WPARAM, WORD, WORD) {
     files::newPatch();
     return 1;
@@ -37,9 +43,7 @@ LRESULT openCommand(HWND window, UINT, WPARAM, WORD, WORD) {
                         frameState().fileDirectories.szDirSCD, window)) {
         return 1;
     }
-    if (files::openPatchFile(frameState().scdFileNames.path, frameState().scdFileNames.title)) {
-        patchState().szCurPatchFile = frameState().scdFileNames.path;
-    }
+    openChosenPatch();
     return 1;
 }
 

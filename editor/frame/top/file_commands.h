@@ -5,6 +5,10 @@
 
 namespace frame {
 
+// The patch file the Open names hold (as chosen or given) replaces the patch and becomes the
+// current file; a refused file is reported and changes nothing.
+void openChosenPatch();
+
 LRESULT newCommand(HWND window, UINT message, WPARAM command, WORD low, WORD high);
 LRESULT openCommand(HWND window, UINT message, WPARAM command, WORD low, WORD high);
 LRESULT saveCommand(HWND window, UINT message, WPARAM command, WORD low, WORD high);

@@ -165,7 +165,8 @@ bool addToolBarPictures() {
     return true;
 }
 
-// The window is as wide as its toolbar, with the toolbar's left margin on the right too.
+// The window is as wide as its toolbar, with the toolbar's left margin on the right too. The
+// toolbar spans its parent only when it is sized itself, so it is told once the window grew.
 void widenToToolBar() {
     const HWND main = frameState().hwndMain;
     const HWND toolBar = frameState().hwndToolBar;
@@ -187,6 +188,7 @@ void widenToToolBar() {
     GetWindowRect(main, &window);
     MoveWindow(main, window.left, window.top, window.right - window.left + needed - client.right,
                window.bottom - window.top, FALSE);
+    SendMessage(toolBar, WM_SIZE, 0, 0);
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "platform/resources.h"
 #include "platform/system.h"
 #include "player/player_state.h"
+#include "start_up_file.h"
 #include "verify_after_send.h"
 
 #include <cstdio>
@@ -71,7 +72,7 @@ bool loadFanfare() {
     return true;
 }
 
-bool initApplication() {
+bool initApplication(const char* commandLine) {
     frameState().hResLib = LoadLibrary("KZQMIDI.DLL");
     if (frameState().hResLib == nullptr) {
         fatalError("cannot load KZQMIDI.DLL");
@@ -110,7 +111,11 @@ bool initApplication() {
         showMessage(MessageKind::Error, kBadDirectories);
     }
     player::playerState().trackTable = player::TrackTable{};
-    return pages::initPatch() == 1;
+    if (pages::initPatch() != 1) {
+        return false;
+    }
+    openStartUpFile(commandLine);
+    return true;
 }
 
 void routeLoopMessage(HACCEL accelerators, MSG& message) {
@@ -156,14 +161,12 @@ void bindLibraries() {
         fatalError("cannot load CTL3D.DLL");
     }
     static midi::MidiTransmission midiTransmission;
-    patchState().transmission = &midiTransmission;
-    frame::patchState().patchSendPorts = {[] { return midi::midiState().midiEnabled != 0; },
-                                          midi::openMidiPorts, midi::closeMidiPorts,
-                                          midi::verifyAfterWholePatchSend};
+    patchState().patchMidi = &midiTransmission;
+    patchState().afterWholePatchSend = midi::verifyAfterWholePatchSend;
     patchState().showPatchElsewhere = explore::mixerFollowPatch;
 }
 
-int WinMain(HINSTANCE instance, HINSTANCE previousInstance, const char*, int) {
+int WinMain(HINSTANCE instance, HINSTANCE previousInstance, const char* commandLine, int) {
     frameState().hInstApp = instance;
     bindLibraries();
     ctl3d.registerApp(frameState().hInstApp);
@@ -171,7 +174,7 @@ int WinMain(HINSTANCE instance, HINSTANCE previousInstance, const char*, int) {
     if (previousInstance == nullptr && !registerMainWindowClass()) {
         return 0;
     }
-    if (!initApplication()) {
+    if (!initApplication(commandLine)) {
         return 0;
     }
     HACCEL accelerators = LoadAccelerators(frameState().hInstApp, "Accelerators");

@@ -15,8 +15,9 @@ int WinMain(HINSTANCE instance, HINSTANCE previousInstance, const char* commandL
 // and connects the patch engine to the MIDI side; a missing library ends the program.
 void bindLibraries();
 
-// The start-up in its order; false when the program is to end at once.
-bool initApplication();
+// The start-up in its order, ending with the file the command line names (none when it is
+// empty); false when the program is to end at once.
+bool initApplication(const char* commandLine);
 
 // One message of the loop: accelerators, then the page keys, then the open page's dialog
 // keys, then the keys of the explore windows and of the Patch Library, then dispatch.

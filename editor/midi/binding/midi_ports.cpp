@@ -2,7 +2,7 @@
 
 #include "frame/base/frame_state.h"
 #include "midi/binding/midi_state.h"
-#include "midi/binding/midi_traffic.h"
+#include "midi/binding/midilib_calls.h"
 #include "midi/binding/midilib_entries.h"
 #include "platform/message_box.h"
 
@@ -12,7 +12,6 @@ namespace midi {
 
 namespace {
 
-constexpr WORD kShortMessagePortSetting = 20;
 constexpr WORD kDamperPedal = 64;
 constexpr std::size_t kErrorTextSize = 1001;
 
@@ -54,17 +53,15 @@ bool reportMidiError() {
 
 bool releaseSustainAllPorts() {
     for (short port = 0; port < static_cast<short>(midiState().outPortCount); ++port) {
-        if (!midiLib.setOption(kShortMessagePortSetting, port)) {
+        if (!setSetting(MidiLibSetting::ShortMessagePort, port)) {
             reportMidiError();
             return false;
         }
         for (WORD status = 0xB0; status <= 0xBF; ++status) {
-            if (!midiLib.sendShort(status, kDamperPedal, 0)) {
+            if (!sendShortMessage(static_cast<BYTE>(status), kDamperPedal, 0)) {
                 reportMidiError();
                 return false;
             }
-            const std::uint8_t sent[] = {static_cast<std::uint8_t>(status), kDamperPedal, 0};
-            noteTraffic(port, sent);
         }
     }
     return true;

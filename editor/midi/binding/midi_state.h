@@ -30,6 +30,8 @@ struct MidiState {
     bool inPortConfigured = false;
     std::string inPortName = "None Available";
     short sysexPortIndex = kNoPortMatched;
+    // Where the library sends short messages: the last ShortMessagePort setting.
+    short shortMessagePort = 0;
     short thruOutPortIndex = kNoPortMatched;
     // An input port and at least one output port are configured.
     bool thruAvailable = false;

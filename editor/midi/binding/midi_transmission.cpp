@@ -4,7 +4,7 @@
 #include "gs/gs_message.h"
 #include "midi/binding/midi_ports.h"
 #include "midi/binding/midi_state.h"
-#include "midi/binding/midi_traffic.h"
+#include "midi/binding/midilib_calls.h"
 #include "midi/binding/midilib_entries.h"
 #include "midi/binding/paced_wait.h"
 #include "platform/messages.h"
@@ -40,6 +40,18 @@ std::chrono::milliseconds messagePause() {
 
 std::chrono::milliseconds resetPause() {
     return std::chrono::milliseconds(frame::frameState().moduleTiming.resetPauseMs);
+}
+
+bool MidiTransmission::midiEnabled() {
+    return midiState().midiEnabled != 0;
+}
+
+bool MidiTransmission::openMidiPorts() {
+    return midi::openMidiPorts();
+}
+
+void MidiTransmission::closeMidiPorts() {
+    midi::closeMidiPorts();
 }
 
 void MidiTransmission::sendEditedEntry(const gs::EntryToSend& entry) {
@@ -95,10 +107,8 @@ std::chrono::steady_clock::time_point handOver(const BYTE* buffer, DWORD length,
     if (openClose && !openMidiPorts()) {
         return Clock::now();
     }
-    if (!midiLib.sendSysEx(buffer, length)) {
+    if (!sendSysExMessage({buffer, length})) {
         reportMidiError();
-    } else {
-        noteTraffic(midiState().sysexPortIndex, {buffer, length});
     }
     const bool paced = midiLib.sysExAppliesAtOnce() == FALSE;
     if (openClose) {

@@ -2,7 +2,7 @@
 // pause so that the tone module can digest it.
 #pragma once
 
-#include "gs/transmission.h"
+#include "gs/patch_midi.h"
 #include "midi/binding/paced_wait.h"
 #include "platform/types.h"
 
@@ -16,7 +16,7 @@ namespace midi {
 std::chrono::milliseconds messagePause();
 std::chrono::milliseconds resetPause();
 
-class MidiTransmission final : public gs::Transmission {
+class MidiTransmission final : public gs::PatchMidi {
 public:
     void sendEditedEntry(const gs::EntryToSend& entry) override;
     void sendEntry(const gs::EntryToSend& entry, bool portHeld, bool isReset, bool force) override;
@@ -26,6 +26,9 @@ public:
     // pause does besides waiting runs at the thread's own class.
     void runBegins(std::function<void()> inPause) override;
     void runEnds() override;
+    bool midiEnabled() override;
+    bool openMidiPorts() override;
+    void closeMidiPorts() override;
 
 private:
     void workInPause(bool waitFollows);

@@ -2,22 +2,22 @@
 
 #include "midi/binding/midi_ports.h"
 #include "midi/binding/midi_state.h"
+#include "midi/binding/midilib_calls.h"
 #include "midi/binding/midilib_entries.h"
 
 namespace midi {
 namespace {
 
-constexpr WORD kShortMessagePortSetting = 20;
 // Channel mode messages, as controller numbers, in the order they are sent.
 constexpr WORD kPanicControllers[] = {123, 121}; // All Notes Off, Reset All Controllers
 
 bool silencePort(short port) {
-    if (!midiLib.setOption(kShortMessagePortSetting, port)) {
+    if (!setSetting(MidiLibSetting::ShortMessagePort, port)) {
         return false;
     }
     for (WORD status = 0xB0; status <= 0xBF; ++status) {
         for (WORD controller : kPanicControllers) {
-            if (!midiLib.sendShort(status, controller, 0)) {
+            if (!sendShortMessage(static_cast<BYTE>(status), static_cast<BYTE>(controller), 0)) {
                 return false;
             }
         }

@@ -36,10 +36,10 @@ constexpr MenuRow kMidiPopupItems[] = {
     {MF_STRING, cmd::kThru, "&Thru\tCtrl+T"},
     {MF_STRING | MF_GRAYED, cmd::kLocal, "&Local\tCtrl+L"},
     kSeparator,
-    {MF_STRING, cmd::kPanic, "&Panic"},
+    {MF_STRING, cmd::kPanic, "P&anic"},
     {MF_STRING, cmd::kKeyboard, "&Keyboard..."},
     {MF_STRING, cmd::kMonitor, "&Monitor..."},
-    {MF_STRING, cmd::kReadFromModule, "&Read from Module..."},
+    {MF_STRING, cmd::kReadFromModule, "R&ead from Module..."},
     {MF_STRING, cmd::kVerifyModule, "&Verify Module..."},
     {MF_STRING, cmd::kMixer, "Mi&xer..."},
 };

@@ -4,17 +4,13 @@
 #include "frame/base/toolbar_buttons.h"
 #include "midi/binding/midi_ports.h"
 #include "midi/binding/midi_state.h"
+#include "midi/binding/midilib_calls.h"
 #include "midi/binding/midilib_entries.h"
 #include "midi/binding/port_state.h"
 #include "player/player_state.h"
 
 namespace midi {
-namespace {
-
-constexpr WORD kThruOnSetting = 0;
-constexpr WORD kThruOffSetting = 1;
-
-} // namespace
+namespace {} // namespace
 
 // The stop position is kept: the song goes on from there.
 const player::Continuation toggleThruContinuation{toggleThru, true};
@@ -23,8 +19,9 @@ void toggleThru() {
     if (!openMidiPorts()) {
         return;
     }
-    const WORD setting = midiState().thruOn ? kThruOffSetting : kThruOnSetting;
-    if (!midiLib.setOption(setting, midiState().thruOutPortIndex)) {
+    const MidiLibSetting setting =
+        midiState().thruOn ? MidiLibSetting::ThruOff : MidiLibSetting::ThruOn;
+    if (!setSetting(setting, midiState().thruOutPortIndex)) {
         reportMidiError();
         closeMidiPorts();
         return;

@@ -7,6 +7,7 @@
 #include "frame/base/toolbar_buttons.h"
 #include "midi/binding/midi_ports.h"
 #include "midi/binding/midi_state.h"
+#include "midi/binding/midilib_calls.h"
 #include "midi/binding/midilib_entries.h"
 #include "midi/binding/port_state.h"
 #include "midi/setup/midilib_info.h"
@@ -17,8 +18,6 @@ namespace midi {
 namespace {
 
 constexpr short kInputPort = -1;
-constexpr WORD kThruPortSetting = 22;
-constexpr WORD kSysExPortSetting = 23;
 constexpr UINT kNoOutputPorts = 1044;
 constexpr const char* kNoInputName = "None Available";
 
@@ -108,11 +107,11 @@ void applyRouting() {
     if (!openMidiPorts()) {
         return;
     }
-    if (!midiLib.setOption(kSysExPortSetting, midiState().sysexPortIndex)) {
+    if (!setSetting(MidiLibSetting::SysExPort, midiState().sysexPortIndex)) {
         reportMidiError();
     }
     if (midiState().thruAvailable &&
-        !midiLib.setOption(kThruPortSetting, midiState().thruOutPortIndex)) {
+        !setSetting(MidiLibSetting::ThruPort, midiState().thruOutPortIndex)) {
         reportMidiError();
     }
     closeMidiPorts();

@@ -29,6 +29,7 @@
 // Out1 ... Out16, In) and finds them again by name when their numbers have changed.
 #pragma once
 
+#include "midilib/settings.h"
 #include "platform/types.h"
 
 #define MIDILIB_EXPORT __attribute__((visibility("default")))
@@ -75,10 +76,7 @@ MIDILIB_EXPORT BOOL MidiLib_Ordinal10(void);
 // not open, 5 a damaged track ended the song, 6 no such port, 7 an unreadable configuration.
 MIDILIB_EXPORT WORD MidiLib_Ordinal13(char* buffer, WORD size);
 
-// Settings: 0 Thru on to output port value, 1 Thru off, 20 port of ordinal 28, 22 Thru
-// output port, 23 System Exclusive output port, 7 start of the next song in beats
-// (quarter notes; seconds for SMPTE songs), 24 the song's count of messages each second
-// (1 on, 0 off; off at first), 6, 8, 9, 10, 18: options that take only 0.
+// Sets one of the settings of MidiLibSetting (midilib/settings.h), code being its number.
 MIDILIB_EXPORT BOOL MidiLib_Ordinal22(WORD code, short value);
 
 // Sends one short message to the port of setting 20 (one, two or three bytes by status).

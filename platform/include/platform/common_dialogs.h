@@ -42,3 +42,7 @@ struct OPENFILENAME {
 BOOL GetOpenFileName(OPENFILENAME* request);
 // As GetOpenFileName; with OFN_OVERWRITEPROMPT an existing file is only taken after a Yes.
 BOOL GetSaveFileName(OPENFILENAME* request);
+// As GetOpenFileName with `path` as the name the person typed, without showing the dialog (a
+// file named on a program's command line): a name the dialog would refuse is refused with
+// its message and FALSE; otherwise the request holds the path as the dialog's answer.
+BOOL TakeOpenFileName(OPENFILENAME* request, const char* path);

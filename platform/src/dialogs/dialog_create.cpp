@@ -1,7 +1,6 @@
 // Turning a dialog template into a dialog window with its controls.
 #include "../class_registry.h"
 #include "../icons.h"
-#include "../message_loop.h"
 #include "../text_compare.h"
 #include "../window_frame.h"
 #include "../window_object.h"
@@ -167,7 +166,6 @@ const DialogTemplate* findDialogTemplate(HINSTANCE module, const char* name) {
 
 HWND createDialog(HINSTANCE module, const DialogTemplate& dialogTemplate, HWND owner,
                   DLGPROC procedure, LPARAM initParam, bool modal) {
-    connectQueueToEventLoop();
     registerStandardDialogClass();
     WindowClass windowClass;
     const char* className =

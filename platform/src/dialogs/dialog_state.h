@@ -28,6 +28,4 @@ const DialogTemplate* findDialogTemplate(HINSTANCE module, const char* name);
 // The template's font: the faces of the original dialogs become the installed sans-serif face.
 QFont dialogFont(const char* faceName, int pointSize);
 
-bool isDialogWidget(const QWidget* widget);
-
 } // namespace platform

@@ -95,8 +95,4 @@ void DialogWidget::keyPressEvent(QKeyEvent* event) {
     SendMessage(window_, WM_COMMAND, IDOK, 0);
 }
 
-bool isDialogWidget(const QWidget* widget) {
-    return dynamic_cast<const DialogWidget*>(widget) != nullptr;
-}
-
 } // namespace platform

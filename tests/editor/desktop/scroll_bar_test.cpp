@@ -147,6 +147,95 @@ TEST_F(ScrollBarDesktopTest, ARefusedStepShowsOneBoxWhetherClickedOrHeld) {
     }
 }
 
+// A tap as a person gives it: the button goes down and comes up again pressMilliseconds later,
+// whether or not the program has shown anything by then. Every box that opens is answered
+// with Return.
+class TapWatch {
+public:
+    TapWatch(XDesktop& desktop, QPoint point, int pressMilliseconds) : desktop_(desktop) {
+        desktop_.pressButton(point.x(), point.y());
+        if (pressMilliseconds == 0) {
+            desktop_.releaseButton();
+            released_ = true;
+        }
+        pressedAt_ = std::chrono::steady_clock::now();
+        QObject::connect(&timer_, &QTimer::timeout,
+                         [this, pressMilliseconds] { look(pressMilliseconds); });
+        timer_.start(10);
+    }
+
+    int shown = 0;
+
+    bool quietFor(std::chrono::milliseconds time) const {
+        return released_ && open_.empty() && std::chrono::steady_clock::now() - lastChange_ > time;
+    }
+
+private:
+    void look(int pressMilliseconds) {
+        const auto now = std::chrono::steady_clock::now();
+        if (!released_ && now - pressedAt_ >= std::chrono::milliseconds(pressMilliseconds)) {
+            desktop_.releaseButton();
+            released_ = true;
+        }
+        std::set<QMessageBox*> open;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(widget); box != nullptr && box->isVisible())
+                open.insert(box);
+        }
+        for (QMessageBox* box : open) {
+            if (open_.count(box) == 0) {
+                ++shown;
+                lastChange_ = now;
+            }
+        }
+        if (open.size() < open_.size())
+            lastChange_ = now;
+        open_ = open;
+        if (released_ && !open.empty() && now - lastChange_ > std::chrono::milliseconds(800) &&
+            now - answeredAt_ > std::chrono::milliseconds(300)) {
+            desktop_.key("Return");
+            answeredAt_ = now;
+        }
+    }
+
+    XDesktop& desktop_;
+    QTimer timer_;
+    bool released_ = false;
+    std::set<QMessageBox*> open_;
+    std::chrono::steady_clock::time_point pressedAt_;
+    std::chrono::steady_clock::time_point lastChange_ = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point answeredAt_;
+};
+
+constexpr Hold kTaps[] = {{"a press and release at once", 0}, {"a 150 ms press", 150}};
+
+// Part 11's up arrow, with the default patch's 24 voices all reserved: one tap is one refused
+// step and one box, however short the press.
+TEST_F(ScrollBarDesktopTest, OneTapOnARefusedArrowIsOneStepAndOneBox) {
+    startOnDesktop();
+    openPage("3", cmd::kPageToneRhythm);
+    const int number = gs::kParamVoiceReserve + gs::partToBlock(11);
+    const HWND bar = GetDlgItem(frame::frameState().hwndPage, gs::controlId(number));
+    ASSERT_NE(bar, nullptr);
+    const int before = frame::patchState().valueTable[number];
+    for (const Hold& tap : kTaps) {
+        int steps = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(qobject_cast<QScrollBar*>(widgetOf(bar)),
+                             &QAbstractSlider::actionTriggered, [&steps] { ++steps; });
+        {
+            TapWatch watch(desktop(), firstArrow(bar), tap.milliseconds);
+            EXPECT_TRUE(
+                pumpUntil([&] { return watch.quietFor(std::chrono::milliseconds(1500)); }, 15000))
+                << tap.what;
+            EXPECT_EQ(watch.shown, 1) << tap.what;
+        }
+        QObject::disconnect(counting);
+        EXPECT_EQ(steps, 1) << tap.what;
+        EXPECT_EQ(frame::patchState().valueTable[number], before) << tap.what;
+    }
+}
+
 // An arrow held while another window takes the desktop's activation steps no further.
 TEST_F(ScrollBarDesktopTest, AHeldArrowStopsWhenTheWindowLosesTheMouse) {
     startOnDesktop();

@@ -5,9 +5,9 @@
 #include "gs/data_set_receiver.h"
 #include "gs/gs_message.h"
 #include "gs/param_ranges.h"
+#include "gs/patch_midi.h"
 #include "gs/patch_store.h"
 #include "gs/tone_list.h"
-#include "gs/transmission.h"
 #include "gs/value_table.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +68,8 @@ inline std::string faultOf(gs::PatchStore store) {
 }
 
 // Takes every data set into a patch of its own, as the module's memory.
-class ModuleTransmission final : public gs::Transmission {
+// A module always reachable: MIDI enabled, its ports open without fail.
+class ModuleTransmission final : public gs::PatchMidi {
 public:
     ModuleTransmission() : memory(defaultPatch()) {}
     void sendEditedEntry(const gs::EntryToSend& entry) override { take(entry); }
@@ -79,6 +80,9 @@ public:
     }
     void runBegins(std::function<void()>) override {}
     void runEnds() override {}
+    bool midiEnabled() override { return true; }
+    bool openMidiPorts() override { return true; }
+    void closeMidiPorts() override {}
 
     gs::PatchStore memory;
     int count = 0;

@@ -140,13 +140,13 @@ TEST_F(MixerWindow, ALevelEditWhileMutedChangesThePatchAndTheModuleStaysSilent) 
 TEST_F(MixerWindow, ClosingEndsEveryMuteAndSolo) {
     toggle(4, MixerColumn::Mute);
     toggle(9, MixerColumn::Solo);
-    EXPECT_NE(dynamic_cast<MutingTransmission*>(frame::patchState().transmission), nullptr);
+    EXPECT_NE(dynamic_cast<MutingTransmission*>(frame::patchState().patchMidi), nullptr);
     PostMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0);
     pumpMessagesUntil([] { return exploreState().mixer.window == nullptr; }, 3s);
     settle();
     EXPECT_EQ(FindWindow(nullptr, "Mixer"), nullptr);
     EXPECT_TRUE(sameBytes(module(), patch()));
-    EXPECT_NE(dynamic_cast<midi::MidiTransmission*>(frame::patchState().transmission), nullptr);
+    EXPECT_NE(dynamic_cast<midi::MidiTransmission*>(frame::patchState().patchMidi), nullptr);
 
     SendMessage(frame::frameState().hwndMain, WM_COMMAND, kMixerCommand, 0);
     window = FindWindow(nullptr, "Mixer");

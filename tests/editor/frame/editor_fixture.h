@@ -87,8 +87,8 @@ protected:
         frame::resetPatchState();
     }
 
-    // Start-up steps up to the loop, as the entry point runs them.
-    bool startEditor() {
+    // Start-up steps up to the loop, as the entry point runs them, with the command line's file.
+    bool startEditor(const char* commandLine = "") {
         frame::frameState().hInstApp = GetModuleHandle(nullptr);
         frame::bindLibraries();
         WNDCLASS existing{};
@@ -96,7 +96,7 @@ protected:
             EXPECT_TRUE(frame::registerMainWindowClass());
         }
         startUpAboutBox.arm();
-        const bool started = frame::initApplication();
+        const bool started = frame::initApplication(commandLine);
         startUpAboutBox.disarm();
         return started;
     }

@@ -45,7 +45,7 @@ TEST_F(EditorTest, MenuBarIsTheTemplatesWithTheNeverEnabledItemsGrayed) {
         "&File > -",
         "&File > E&xit =1229",
         "&Edit > &Undo\tCtrl+Z =1247",
-        "&Edit > &Redo\tCtrl+Y =1248",
+        "&Edit > R&edo\tCtrl+Y =1248",
         "&Edit > -",
         "&Edit > &Reset to Current =1245",
         "&Edit > Re&name... =2225 grayed",

@@ -2,6 +2,7 @@
 // every message the editor sends, GS data sets in words, Pause, Clear, the cap on lines and
 // a playing song counted each second.
 #include "../../platform/window_access.h"
+#include "frame/base/command_ids.h"
 #include "gs/message_words.h"
 #include "midi/binding/midi_ports.h"
 #include "midi/binding/midi_transmission.h"
@@ -13,6 +14,7 @@
 #include "setup_fixture.h"
 
 #include <QAbstractButton>
+#include <cstdio>
 
 namespace midi::test {
 namespace {
@@ -163,6 +165,31 @@ TEST_F(MidiMonitor, APlayingSongIsOneLineASecondWithItsCountOfMessages) {
     EXPECT_NE(std::find(sent.begin(), sent.end(), "90 3F 64"), sent.end());
     for (const std::string& line : lines()) {
         EXPECT_EQ(line.find("90 3F 64"), std::string::npos) << line;
+    }
+}
+
+// Panic goes out on the one path every send takes, so the Monitor shows each of its messages
+// as the port got them: All Notes Off, then Reset All Controllers, on every channel.
+TEST_F(MidiMonitor, PanicIsALineForEachMessageItSends) {
+    click(kMonitorClearId);
+    SendMessage(frame::frameState().hwndMain, WM_COMMAND, cmd::kPanic, 0);
+    std::vector<std::string> expected;
+    for (int channel = 0; channel < 16; ++channel) {
+        for (const char* controller : {"7B", "79"}) {
+            char hex[12];
+            std::snprintf(hex, sizeof hex, "B%X %s 00", channel, controller);
+            expected.push_back(std::string("Out  Capture to File  ") + hex);
+        }
+    }
+    std::vector<std::string> shown;
+    for (const std::string& line : lines()) {
+        shown.push_back(line.substr(line.find("  ") + 2));
+    }
+    EXPECT_EQ(shown, expected);
+    const auto sent = captured();
+    ASSERT_GE(sent.size(), 32u);
+    for (std::size_t i = 0; i < 32; ++i) {
+        EXPECT_EQ("Out  Capture to File  " + sent[sent.size() - 32 + i], expected[i]);
     }
 }
 

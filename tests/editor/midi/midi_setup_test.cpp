@@ -81,10 +81,10 @@ TEST_F(MidiSetup, NoInputDeviceBuildsTheMenusWithThruUnavailable) {
                   {1279, "&Thru\tCtrl+T", false},
                   {1280, "&Local\tCtrl+L", true},
                   {0, "", false},
-                  {2324, "&Panic", false},
+                  {2324, "P&anic", false},
                   {1281, "&Keyboard...", false},
                   {1282, "&Monitor...", false},
-                  {1283, "&Read from Module...", false},
+                  {1283, "R&ead from Module...", false},
                   {1285, "&Verify Module...", false},
                   {1284, "Mi&xer...", false},
               }));

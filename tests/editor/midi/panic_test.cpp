@@ -51,14 +51,14 @@ QAction* actionNamed(const QList<QAction*>& actions, const QString& text) {
     return nullptr;
 }
 
-// The "&Panic" item of the main window's MIDI menu, as the user picks it.
+// The "P&anic" item of the main window's MIDI menu, as the user picks it.
 QAction* panicItem() {
     auto* bar = widgetOf(frame::frameState().hwndMain)->findChild<QMenuBar*>();
     QAction* midi = bar == nullptr ? nullptr : actionNamed(bar->actions(), "&MIDI");
     if (midi == nullptr || midi->menu() == nullptr) {
         return nullptr;
     }
-    return actionNamed(midi->menu()->actions(), "&Panic");
+    return actionNamed(midi->menu()->actions(), "P&anic");
 }
 
 class Panic : public MidiSetupTest {};

@@ -66,7 +66,7 @@ void PageTest::SetUp() {
     frame::patchState().patchDirty = false;
     gs::loadValueTable(frame::patchState().patchStore, frame::patchState().valueTable,
                        frame::patchState().curPartBlock);
-    frame::patchState().transmission = &transmission;
+    frame::patchState().patchMidi = &transmission;
     SetMessageBoxResponder([this](const MessageBoxRecord& record) {
         boxes.push_back(record);
         return IDOK;
@@ -87,7 +87,7 @@ void PageTest::TearDown() {
     DestroyMenu(frame::frameState().hMenuMain);
     frame::frameState().hMenuMain = nullptr;
     UnregisterClass(kMainClass, frame::frameState().hInstApp);
-    frame::patchState().transmission = nullptr;
+    frame::patchState().patchMidi = nullptr;
     FreeLibrary(frame::frameState().hResLib);
     frame::frameState().hResLib = nullptr;
 }

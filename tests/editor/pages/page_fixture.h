@@ -7,6 +7,7 @@
 #include "gs/control_ids.h"
 #include "gs/gs_message.h"
 #include "gs/patch_engine.h"
+#include "gs/patch_midi.h"
 #include "pages/page_table.h"
 #include "platform/dialogs.h"
 #include "platform/menus.h"
@@ -31,7 +32,15 @@ struct SentMessage {
     bool portHeld;
 };
 
-class RecordingTransmission final : public gs::Transmission {
+// What a whole-patch send asks of the ports; left empty, MIDI is enabled and the ports need
+// no opening.
+struct PortAnswers {
+    bool (*midiEnabled)() = nullptr;
+    bool (*openMidiPorts)() = nullptr;
+    void (*closeMidiPorts)() = nullptr;
+};
+
+class RecordingTransmission final : public gs::PatchMidi {
 public:
     void sendEditedEntry(const gs::EntryToSend& entry) override { record(entry, true, false); }
     void sendEntry(const gs::EntryToSend& entry, bool portHeld, bool, bool) override {
@@ -45,8 +54,18 @@ public:
     }
     void runBegins(std::function<void()> inPause) override { inPause_ = std::move(inPause); }
     void runEnds() override { inPause_ = nullptr; }
+    bool midiEnabled() override { return ports.midiEnabled == nullptr || ports.midiEnabled(); }
+    bool openMidiPorts() override {
+        return ports.openMidiPorts == nullptr || ports.openMidiPorts();
+    }
+    void closeMidiPorts() override {
+        if (ports.closeMidiPorts != nullptr) {
+            ports.closeMidiPorts();
+        }
+    }
 
     std::vector<SentMessage> sent;
+    PortAnswers ports;
     // Runs after every message of a run, where the real transmission dispatches.
     std::function<void()> betweenMessages;
 

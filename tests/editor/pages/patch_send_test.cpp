@@ -27,7 +27,7 @@ class PatchSendTest : public PageTest {
 protected:
     void SetUp() override {
         PageTest::SetUp();
-        frame::patchState().patchSendPorts = {};
+        transmission.ports = {};
         // The frame's part: the page command opens the page, New ends in patchChanged.
         onMainCommand = [](WPARAM command) {
             if (command == cmd::kPageBasic1) {
@@ -38,7 +38,7 @@ protected:
         };
     }
     void TearDown() override {
-        frame::patchState().patchSendPorts = {};
+        transmission.ports = {};
         PageTest::TearDown();
     }
 
@@ -181,7 +181,7 @@ void closePorts() {
 }
 
 TEST_F(PatchSendTest, WithoutMidiTheNewPatchIsShownAndNothingIsSent) {
-    frame::patchState().patchSendPorts.midiEnabled = midiOff;
+    transmission.ports.midiEnabled = midiOff;
     pages::openPage("Basic1", cmd::kPageBasic1);
     changePartOneLevelAndMasterVolume();
     pages::patchChanged();
@@ -191,14 +191,14 @@ TEST_F(PatchSendTest, WithoutMidiTheNewPatchIsShownAndNothingIsSent) {
 
 TEST_F(PatchSendTest, PortsAreHeldAroundTheSendAndAFailedOpenSendsNothing) {
     opened = closed = 0;
-    frame::patchState().patchSendPorts.openMidiPorts = openFails;
-    frame::patchState().patchSendPorts.closeMidiPorts = closePorts;
+    transmission.ports.openMidiPorts = openFails;
+    transmission.ports.closeMidiPorts = closePorts;
     pages::sendPatch();
     EXPECT_TRUE(transmission.sent.empty());
     EXPECT_EQ(std::make_pair(opened, closed), std::make_pair(1, 0));
     EXPECT_TRUE(IsWindowEnabled(frame::frameState().hwndMain));
 
-    frame::patchState().patchSendPorts.openMidiPorts = openWorks;
+    transmission.ports.openMidiPorts = openWorks;
     pages::sendPatch();
     EXPECT_EQ(sentBytes(), std::vector<Bytes>{kGsReset});
     EXPECT_EQ(std::make_pair(opened, closed), std::make_pair(2, 1));

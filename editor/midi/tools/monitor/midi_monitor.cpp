@@ -6,6 +6,7 @@
 #include "gs/message_words.h"
 #include "midi/binding/midi_state.h"
 #include "midi/binding/midi_traffic.h"
+#include "midi/binding/midilib_calls.h"
 #include "midi/binding/midilib_entries.h"
 #include "midi/tools/monitor/monitor_state.h"
 #include "platform/controls.h"
@@ -42,7 +43,6 @@ std::string portName(short port) {
 }
 
 // The library counts the song's messages for the window only while it is open.
-constexpr WORD kSongSecondsSetting = 24;
 
 void addLine(const std::string& line) {
     const MonitorState& monitor = monitorState();
@@ -69,7 +69,7 @@ void watchSong(std::uint32_t messages) {
 
 void countSongSeconds(bool on) {
     if (midiState().midiEnabled != 0) {
-        midiLib.setOption(kSongSecondsSetting, on ? 1 : 0);
+        setSetting(MidiLibSetting::SongSeconds, on ? 1 : 0);
     }
 }
 

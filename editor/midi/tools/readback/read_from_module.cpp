@@ -7,8 +7,8 @@
 #include "midi/binding/midi_input.h"
 #include "midi/binding/midi_ports.h"
 #include "midi/binding/midi_state.h"
-#include "midi/binding/midi_traffic.h"
 #include "midi/binding/midi_transmission.h"
+#include "midi/binding/midilib_calls.h"
 #include "midi/binding/midilib_entries.h"
 #include "midi/binding/paced_wait.h"
 #include "midi/tools/readback/module_patch.h"
@@ -71,11 +71,10 @@ bool readBlock(std::size_t index) {
     moduleReadState().badChecksum = false;
     const auto request =
         gs::buildDataRequest(frame::patchState().patchStore.deviceId, block.address, block.size);
-    if (!midiLib.sendSysEx(request.data(), static_cast<DWORD>(request.size()))) {
+    if (!sendSysExMessage(request)) {
         reportMidiError();
         return false;
     }
-    noteTraffic(midiState().sysexPortIndex, request);
     // The next request waits out the module timing's pause, as any other message would.
     const auto pauseEnd =
         std::chrono::steady_clock::now() +

@@ -66,7 +66,7 @@ void sendDifferences() {
     VerifyState& verify = verifyState();
     EnableWindow(frame::frameState().hwndMain, FALSE);
     EnableWindow(verify.window, FALSE);
-    gs::Transmission& transmission = *frame::patchState().transmission;
+    gs::Transmission& transmission = *frame::patchState().patchMidi;
     transmission.runBegins(nullptr);
     gs::sendDifferences(verify.module, frame::patchState().patchStore, transmission, true);
     transmission.runEnds();
