@@ -25,6 +25,8 @@ using midifile::RawEventKind;
 constexpr std::uint16_t kSequentialFormat = 2;
 constexpr std::uint32_t kDefaultTempo = 500000;
 constexpr std::uint64_t kMicrosPerMs = 1000;
+constexpr std::uint64_t kLongestDelta = 0x0FFFFFFF;
+constexpr std::uint8_t kMetaText = 0x01;
 
 std::uint32_t bigEndian(std::span<const std::uint8_t> bytes) {
     std::uint32_t value = 0;
@@ -286,6 +288,14 @@ Bytes writeTrack(const Chunk& chunk, std::uint64_t leadIn, const std::vector<Tim
     Bytes out;
     std::uint64_t at = 0;
     for (const Timed& event : events) {
+        // A gap longer than a delta time holds, made by the lead-in, by events left out or
+        // by long pauses at a fast tempo, is bridged by empty text events. The event after
+        // such a gap never relies on running status: the channel event that set it moved
+        // with it, and a System Exclusive event left out had ended it.
+        for (; event.tick - at > kLongestDelta; at += kLongestDelta) {
+            midifile::putVariableLength(out, kLongestDelta);
+            out.insert(out.end(), {0xFF, kMetaText, 0x00});
+        }
         midifile::putVariableLength(out, static_cast<std::uint32_t>(event.tick - at));
         out.insert(out.end(), event.bytes.begin(), event.bytes.end());
         at = event.tick;
@@ -316,17 +326,23 @@ SongSetUp putSetUpIntoSong(gs::PatchStore& store, std::span<const std::uint8_t> 
         timedSetUp(messages, SongClock(song.header.division, tempoMap(song)), pauses, end);
     const std::optional<std::uint64_t> start = firstSent(song);
     if (start && *start < end) {
-        // Moved, the song has nothing but its start's tempo before the set-up ends.
+        // The song moves far enough that its first message and its first later tempo both
+        // come after the set-up; the set-up then runs at the start's tempo alone.
         std::vector<TempoChange> atStart;
+        std::uint64_t mustFollow = *start;
         for (const TempoChange& change : tempoMap(song)) {
             if (change.tick == 0) {
                 atStart = {change};
+            } else {
+                mustFollow = std::min(mustFollow, change.tick);
             }
         }
         const SongClock clock(song.header.division, atStart);
         setUp = timedSetUp(messages, clock, pauses, end);
-        result.leadInBeats = (end - *start + clock.beat() - 1) / clock.beat();
-        result.leadInTicks = result.leadInBeats * clock.beat();
+        if (end > mustFollow) {
+            result.leadInBeats = (end - mustFollow + clock.beat() - 1) / clock.beat();
+            result.leadInTicks = result.leadInBeats * clock.beat();
+        }
     }
     midifile::putFileHeader(result.bytes, song.header);
     for (std::size_t i = 0; i < song.chunks.size(); ++i) {

@@ -101,6 +101,33 @@ TEST(SongSetUp, TimingCases) {
                        end})}),
          0,
          {{"0 sysex", "36 sysex", "264 channel", "264 end"}}},
+        // At 85 us a beat from tick 10 the set-up would take far more than the 100 ticks
+        // before the first note; at the starting tempo it takes 72, so the song moves by
+        // one beat, which takes the tempo change past the set-up too.
+        {"a fast tempo between the start and the first note",
+         song(0, 480,
+              {joined({{0x0A, 0xFF, 0x51, 0x03, 0x00, 0x00, 0x55},
+                       {0x5A, 0x90, 0x3C, 0x40},
+                       {0x60, 0x3C, 0x00},
+                       end})}),
+         480,
+         {{"0 sysex", "48 sysex", "580 channel", "676 channel", "676 end"}}},
+        // Gaps longer than a delta time holds: made by the lead-in in the second track, and
+        // by a GM System On left out between two of the longest deltas.
+        {"a lead-in past the longest delta",
+         song(1, 480,
+              {joined({{0x0A, 0x90, 0x3C, 0x40}, end}),
+               joined({{0xFF, 0xFF, 0xFF, 0x7F, 0x90, 0x3C, 0x40}, end})}),
+         480,
+         {{"0 sysex", "48 sysex", "490 channel", "490 end"},
+          {"268435935 channel", "268435935 end"}}},
+        {"a song message left out between long deltas",
+         song(0, 480,
+              {joined({{0xFF, 0xFF, 0xFF, 0x7F, 0xF0, 0x05, 0x7E, 0x7F, 0x09, 0x01, 0xF7},
+                       {0xFF, 0xFF, 0xFF, 0x7F, 0x90, 0x3C, 0x40},
+                       end})}),
+         0,
+         {{"0 sysex", "48 sysex", "536870910 channel", "536870910 end"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
