@@ -43,6 +43,13 @@ void closeMidiPorts() {
 }
 
 bool reportMidiError() {
+    // The About box waits for nothing: what failed while it is up is told once it has
+    // closed, as the library's notices of a failed port are.
+    if (frame::frameState().hwndAbout != nullptr) {
+        const bool pending = midiLib.lastError(nullptr, 0) != 0;
+        midiState().portFailureWaiting = midiState().portFailureWaiting || pending;
+        return pending;
+    }
     errorText.fill('\0');
     if (midiLib.lastError(errorText.data(), kErrorTextSize) == 0) {
         return false;

@@ -9,8 +9,8 @@ namespace midi {
 bool openMidiPorts();
 // Nothing while a song plays: the song keeps the ports.
 void closeMidiPorts();
-// Shows the library's pending error text in the "MIDI I/O Error" box; true when one was
-// shown.
+// Shows the library's pending error text in the "MIDI I/O Error" box, or once the About box
+// has closed while it is up; true when there was one.
 bool reportMidiError();
 // Controller 64 (the damper pedal) to 0 on all 16 channels of every output port; false
 // after the first refused call, whose error has been shown.
