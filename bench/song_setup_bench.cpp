@@ -4,6 +4,7 @@
 #include "files/patch_file.h"
 #include "files/song_setup.h"
 #include "gs/patch_difference.h"
+#include "midifile/file_writer.h"
 
 #include <algorithm>
 #include <chrono>
@@ -20,35 +21,24 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using Clock = std::chrono::steady_clock;
 
-void putVariableLength(Bytes& out, std::uint32_t value) {
-    if (value >= 0x80) {
-        out.push_back(static_cast<std::uint8_t>(0x80 | (value >> 7)));
-    }
-    out.push_back(static_cast<std::uint8_t>(value & 0x7F));
-}
-
 // Format 1, 8 tracks of 16th notes with a controller between, about 1 MB in all.
 Bytes bigSong() {
-    Bytes file = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 8, 0x01, 0xE0};
+    Bytes file;
+    midifile::putFileHeader(file, {1, 8, 0x01E0});
     for (int track = 0; track < 8; ++track) {
         Bytes events = {0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20};
         for (int i = 0; events.size() < 131000; ++i) {
             const auto channel = static_cast<std::uint8_t>(track);
             const auto note = static_cast<std::uint8_t>(36 + (i * 7 + track) % 48);
-            putVariableLength(events, 10);
+            midifile::putVariableLength(events, 10);
             events.insert(events.end(), {static_cast<std::uint8_t>(0x90 | channel), note, 0x60});
-            putVariableLength(events, 100);
+            midifile::putVariableLength(events, 100);
             events.insert(events.end(), {static_cast<std::uint8_t>(0xB0 | channel), 0x0B, 0x70});
-            putVariableLength(events, 10);
+            midifile::putVariableLength(events, 10);
             events.insert(events.end(), {note, 0x00});
         }
         events.insert(events.end(), {0x00, 0xFF, 0x2F, 0x00});
-        const auto size = static_cast<std::uint32_t>(events.size());
-        file.insert(file.end(),
-                    {'M', 'T', 'r', 'k', static_cast<std::uint8_t>(size >> 24),
-                     static_cast<std::uint8_t>(size >> 16), static_cast<std::uint8_t>(size >> 8),
-                     static_cast<std::uint8_t>(size)});
-        file.insert(file.end(), events.begin(), events.end());
+        midifile::putTrackChunk(file, events);
     }
     return file;
 }

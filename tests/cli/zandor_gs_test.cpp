@@ -2,6 +2,7 @@
 // its exit codes, its messages and what it writes; songs read back by python3-mido and
 // played by TiMidity++ and FluidSynth.
 #include "files/patch_file.h"
+#include "midifile/file_writer.h"
 #include "platform/temp_folder.h"
 #include "support/gs_bytes.h"
 #include "support/gs_reset.h"
@@ -208,37 +209,15 @@ TEST_F(ZandorGsTest, BadInputsExitTwoNameTheFileAndWriteNothing) {
 using Track = std::vector<std::pair<std::uint32_t, Bytes>>;
 
 Bytes song(std::uint16_t format, const std::vector<Track>& tracks, std::uint16_t division = 480) {
-    Bytes file = {'M',
-                  'T',
-                  'h',
-                  'd',
-                  0,
-                  0,
-                  0,
-                  6,
-                  0,
-                  static_cast<std::uint8_t>(format),
-                  0,
-                  static_cast<std::uint8_t>(tracks.size()),
-                  static_cast<std::uint8_t>(division >> 8),
-                  static_cast<std::uint8_t>(division)};
+    Bytes file;
+    midifile::putFileHeader(file, {format, static_cast<std::uint16_t>(tracks.size()), division});
     for (const Track& track : tracks) {
         Bytes events;
         for (const auto& [delta, bytes] : track) {
-            for (int shift = 21; shift > 0; shift -= 7) {
-                if (delta >> shift) {
-                    events.push_back(static_cast<std::uint8_t>(0x80 | ((delta >> shift) & 0x7F)));
-                }
-            }
-            events.push_back(static_cast<std::uint8_t>(delta & 0x7F));
+            midifile::putVariableLength(events, delta);
             events.insert(events.end(), bytes.begin(), bytes.end());
         }
-        const auto size = static_cast<std::uint32_t>(events.size());
-        file.insert(file.end(),
-                    {'M', 'T', 'r', 'k', static_cast<std::uint8_t>(size >> 24),
-                     static_cast<std::uint8_t>(size >> 16), static_cast<std::uint8_t>(size >> 8),
-                     static_cast<std::uint8_t>(size)});
-        file.insert(file.end(), events.begin(), events.end());
+        midifile::putTrackChunk(file, events);
     }
     return file;
 }

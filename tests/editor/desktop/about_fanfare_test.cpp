@@ -1,7 +1,7 @@
 // The About box's fanfare on a real desktop: Escape, Enter or a click, given as X input while
 // the fanfare plays, end it at once; the box then closes as after the fanfare.
 #include "../frame/capture_file.h"
-#include "desktop_fixture.h"
+#include "capture_desktop_fixture.h"
 #include "frame/base/command_ids.h"
 #include "midi/about/about_box.h"
 #include "midi/binding/midi_state.h"
@@ -16,18 +16,8 @@ namespace {
 
 constexpr const char* kFanfareFirstNote = "90 41 6E";
 
-class AboutOnDesktop : public DesktopTest {
+class AboutOnDesktop : public CaptureDesktopTest {
 protected:
-    void SetUp() override {
-        DesktopTest::SetUp();
-        std::filesystem::remove(capture);
-        WritePrivateProfileString("MIDI Lib", "Ports", "D0,65535", "MIDILib.INI");
-        WritePrivateProfileString("MIDI Lib", "Out1", "Capture to File", "MIDILib.INI");
-        SetMidiDeviceCountsForTesting(1, 0);
-        startOnDesktop();
-        ASSERT_EQ(midi::midiState().midiEnabled, 1);
-    }
-
     std::vector<std::string> capturedAfter(std::size_t skipped) const {
         const std::vector<std::string> all = readCaptureHex(capture);
         return all.size() > skipped
@@ -48,9 +38,6 @@ protected:
     }
 
     QPoint centreOf(HWND control) { return onScreen(control, widgetOf(control)->rect().center()); }
-
-    std::string capture = windowsFolder.file("capture.txt");
-    ScopedEnvironment captureFile{"ZANDOR_MIDI_CAPTURE", capture};
 };
 
 TEST_F(AboutOnDesktop, EscapeEnterOrAClickEndTheFanfareAtOnceThenTheBoxCloses) {

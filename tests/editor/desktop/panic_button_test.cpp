@@ -1,7 +1,7 @@
 // The toolbar's last button, Panic, on a real desktop: it is drawn inside the main window and a
 // click on it, given as X input, silences every channel of the output.
 #include "../frame/capture_file.h"
-#include "desktop_fixture.h"
+#include "capture_desktop_fixture.h"
 #include "kzqmidi/toolbar.h"
 #include "midi/binding/midi_state.h"
 #include "platform/profile.h"
@@ -13,18 +13,8 @@
 
 namespace {
 
-class PanicButtonOnDesktop : public DesktopTest {
+class PanicButtonOnDesktop : public CaptureDesktopTest {
 protected:
-    void SetUp() override {
-        DesktopTest::SetUp();
-        std::filesystem::remove(capture);
-        WritePrivateProfileString("MIDI Lib", "Ports", "D0,65535", "MIDILib.INI");
-        WritePrivateProfileString("MIDI Lib", "Out1", "Capture to File", "MIDILib.INI");
-        SetMidiDeviceCountsForTesting(1, 0);
-        startOnDesktop();
-        ASSERT_EQ(midi::midiState().midiEnabled, 1);
-    }
-
     // A toolbar button's rectangle on the screen.
     ScreenRect buttonOnScreen(int index) {
         RECT button{};
@@ -35,9 +25,6 @@ protected:
         return {topLeft.x(), topLeft.y(), topLeft.x() + button.right - button.left,
                 topLeft.y() + button.bottom - button.top};
     }
-
-    std::string capture = windowsFolder.file("capture.txt");
-    ScopedEnvironment captureFile{"ZANDOR_MIDI_CAPTURE", capture};
 };
 
 // A drawn button has its frame and picture: several colours, and a dark outline along its
