@@ -99,14 +99,9 @@ LRESULT songSecond(HWND, UINT, WPARAM, LPARAM lParam) {
     return 1;
 }
 
-// A port failed on whichever thread met it; while the About box is up, it is told once the
-// box has closed.
+// A port failed on whichever thread met it.
 LRESULT midiPortFailed(HWND, UINT, WPARAM, LPARAM) {
-    if (frameState().hwndAbout != nullptr) {
-        midi::midiState().portFailureWaiting = true;
-    } else {
-        midi::reportMidiError();
-    }
+    midi::reportMidiError();
     return 1;
 }
 
