@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace {
 
@@ -48,6 +49,16 @@ protected:
         return desktop().pixels({topLeft.x(), topLeft.y(), topLeft.x() + widget->width(),
                                  topLeft.y() + widget->height()});
     }
+
+    // The first reading of a new window waits for its first paint, which may come late.
+    std::vector<unsigned long> drawnPicture(HWND control) {
+        std::vector<unsigned long> seen;
+        pumpUntil([&] {
+            seen = picture(control);
+            return std::ranges::any_of(seen, [](unsigned long pixel) { return pixel != 0; });
+        });
+        return seen;
+    }
 };
 
 TEST_F(ExploreDesktopTest, TheMixersCheckBoxesByMouseAndKeys) {
@@ -56,7 +67,7 @@ TEST_F(ExploreDesktopTest, TheMixersCheckBoxesByMouseAndKeys) {
     const int block = gs::partToBlock(3);
     HWND mute = GetDlgItem(mixer, mixerControlId(block, MixerColumn::Mute));
     HWND solo = GetDlgItem(mixer, mixerControlId(block, MixerColumn::Solo));
-    const auto unchecked = picture(mute);
+    const auto unchecked = drawnPicture(mute);
 
     const QPoint box = middleOf(mute);
     desktop().click(box.x(), box.y());
